@@ -1,0 +1,7 @@
+#include "combat/catalog.h"
+
+namespace game {
+
+void RegisterCombat(engine::Catalog& /*catalog*/) {}
+
+}  // namespace game
