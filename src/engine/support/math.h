@@ -55,6 +55,13 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;  ///< Of length 1.
+
+    Vec3 At(float distance) const { return origin + direction * distance; }
+};
+
 constexpr float Clamp(float value, float low, float high) {
     return value < low ? low : value > high ? high : value;
 }
