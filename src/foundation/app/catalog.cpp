@@ -1,0 +1,29 @@
+#include "foundation/app/catalog.h"
+
+#include <algorithm>
+
+#include "foundation/catalog.h"
+#include "foundation/tables/rows.h"
+#include "foundation/tables/table_schema.h"
+
+namespace game {
+
+engine::Catalog GameCatalog() {
+    engine::Catalog catalog = engine::EngineCatalog();
+    RegisterFoundation(catalog);
+    return catalog;
+}
+
+std::vector<std::string> RequiredTableFiles() {
+    constexpr std::string_view kNeverRead[] = {Effect_EffectData::data_file, Role_Sheet1::data_file,
+                                               SubWeapon_infoData::data_file,
+                                               Z_Audio_audioData::data_file};
+    std::vector<std::string> files;
+    for (const TableSchema& table : TableSchemas()) {
+        if (std::ranges::count(kNeverRead, table.name) > 0) continue;
+        files.push_back(kTableFolder + std::string(table.name) + ".bytes");
+    }
+    return files;
+}
+
+}  // namespace game

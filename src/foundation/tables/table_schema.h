@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// The layout of the config tables as data, for the exporter and for a host that checks its install.
+//
+// A table file is big-endian: an int32 row count, then each row as an int16 length and its cells.
+// A cell is an int32, a float32, or UTF-8 text behind an int16 length that counts itself.
+
+namespace game {
+
+/// The resource folder of the table files.
+inline constexpr char kTableFolder[] = "PackFolder/ZData/";
+
+struct TableSchema {
+    enum class Type { Int, Float, Text };
+    struct Column {
+        Type type;
+        std::string_view name;
+    };
+
+    std::string_view name;
+    std::vector<Column> columns;  ///< The first is the key.
+};
+
+inline std::vector<TableSchema> TableSchemas() {
+    std::vector<TableSchema> tables;
+#define COLUMN(CellType, name) \
+    tables.back().columns.push_back({TableSchema::Type::CellType, #name});
+#define TABLE(Table, KeyType, key) \
+    tables.push_back({#Table});    \
+    COLUMN(KeyType, key)
+#include "foundation/tables/tables.def"
+    return tables;
+}
+
+}  // namespace game
