@@ -30,11 +30,9 @@ public:
     }
     /// Lets a handler take the payload's own type as its parameter.
     template <class T>
-    requires std::is_class_v<T>
-    operator const T&() const { return As<T>(); }
-    template <class T>
-    requires std::is_scalar_v<T>
-    operator T() const { return As<T>(); }
+    operator T() const {
+        return As<std::remove_cv_t<T>>();
+    }
 
 private:
     std::any value_;
