@@ -28,6 +28,7 @@ inline constexpr Frames kNextFrame{1};
 struct EndOfFrame {};
 /// Asked once a frame.
 struct Until {
+    explicit Until(std::function<bool()> test) : condition(std::move(test)) {}
     std::function<bool()> condition;
 };
 
