@@ -5,6 +5,11 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/renderer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 
 namespace engine {
 
@@ -12,6 +17,8 @@ Catalog EngineCatalog() {
     Catalog catalog;
     catalog.Add<AudioListener, AudioSource>();
     catalog.Add<Camera, Light, LineRenderer, MeshRenderer, Particles, SpriteRenderer>();
+    catalog.Add<Button, CameraLayer, Canvas, Graphic, Grid, Image, ScrollView, Slider, Text, Toggle,
+                Widget>();
     return catalog;
 }
 

@@ -40,6 +40,8 @@ const std::vector<Canvas*>& ActiveCanvases();
 Widget* WidgetAt(Vec2 screenPoint);
 /// The node whose handlers would get that press: the hit widget's or its nearest such ancestor.
 Node* PressReceiverAt(Vec2 screenPoint);
+/// The same for a drag that begins there.
+Node* DragReceiverAt(Vec2 screenPoint);
 /// A point at which a press would hit `target` or a widget below it, the centre if that will do.
 /// None while it is hidden, covered or off the screen.
 std::optional<Vec2> TouchablePoint(const Node& target);

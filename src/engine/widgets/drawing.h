@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,11 @@
 namespace engine {
 
 class Material;
+class Node;
+class Renderer;
 struct Sprite;
+
+constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 struct CanvasVertex {
     Vec2 position;
@@ -31,7 +36,11 @@ struct Placement {
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};
 
+    static Placement Of(const Node& node);
+
     Vec2 operator()(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+    /// The way back from the screen; none for a space that is squashed flat.
+    std::optional<Vec2> ToLocal(Vec2 screenPoint) const;
 };
 
 /// How glyphs are drawn: first the outlines of a whole run, then the letters over them.
@@ -47,7 +56,8 @@ struct CanvasDrawing {
         enum class Kind {
             Triangles,
             Text,
-            Cameras,  ///< The place of the cameras that see their own children; see `CameraLayer`.
+            Renderer,  ///< Particles or the like on a node of the canvas.
+            Cameras,   ///< The place of the cameras that see their own children; see `CameraLayer`.
         };
 
         Kind kind = Kind::Triangles;
@@ -56,6 +66,8 @@ struct CanvasDrawing {
 
         const Sprite* sprite = nullptr;      ///< None for plain colour.
         const Material* material = nullptr;  ///< None for the ordinary one.
+
+        const engine::Renderer* renderer = nullptr;
 
         Lettering lettering;
         Placement placement;  ///< Of the glyphs; vertices are on the screen already.
@@ -87,6 +99,8 @@ public:
     void Cameras();
 
 private:
+    Color Tinted(Color color) const { return Multiply(color, tint_); }
+
     CanvasDrawing& drawing_;
     Placement placement_;
     Color tint_;

@@ -37,6 +37,12 @@ public:
 
 protected:
     Vec2 NaturalSize() const override;
+    /// Stretches a sprite over `area`, sparing its borders. Only the part within `window` is drawn.
+    void PaintSliced(Painter& painter, const Sprite& picture, Rect area, Rect window,
+                     Color tint) const;
+
+private:
+    void PaintSweep(Painter& painter) const;
 };
 
 }  // namespace engine

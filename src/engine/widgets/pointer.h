@@ -42,4 +42,7 @@ protected:
     ~DragHandler() = default;
 };
 
+/// Starts handing the current world's touches to the widgets. A canvas calls it.
+void RouteTouchesToWidgets();
+
 }  // namespace engine

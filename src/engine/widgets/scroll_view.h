@@ -10,7 +10,7 @@ namespace engine {
 /// back when pulled past an end. It masks by default, and moves on real time.
 class ScrollView : public Widget, public DragHandler {
 public:
-    Ref<Widget> content;
+    Ref<Widget> content;  ///< A child of the view's node.
     bool horizontal = false;
     bool vertical = true;
     bool inertia = true;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Painter;
+struct Placement;
 
 /// Where a widget hangs in its parent, in fractions of the parent's rectangle. Along an axis on
 /// which the two differ, the widget stretches with the parent.
@@ -85,6 +86,7 @@ protected:
     virtual void Arrange() {}
 
 private:
+    Rect BoundsIn(const Placement& space) const;
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
     /// Takes the starting place, or keeps the anchored position after the parent changed size.
