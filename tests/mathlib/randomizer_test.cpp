@@ -1,0 +1,152 @@
+#include "mathlib/randomizer.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/support/random.h"
+#include "mathlib/cases.h"
+#include "mathlib/choosers.h"
+#include "support/engine_test.h"
+
+namespace game::Randomizer {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kDraws = 6000;
+
+class RandomDraws : public EngineTest {
+protected:
+    /// The values that come up in many draws.
+    static std::set<int> Seen(auto draw) {
+        std::set<int> seen;
+        for (int i = 0; i < kDraws; ++i) seen.insert(draw());
+        return seen;
+    }
+};
+
+TEST_F(RandomDraws, ASeedFixesEveryDrawInOrder) {
+    SeedRandom(42);
+    engine::Random twin(42);
+    const auto sign = [&] { return twin.Unit() <= 0.5f ? 1 : -1; };
+    for (int i = 0; i < 10; ++i) {
+        const float magnitude = 2 + twin.Unit();
+        EXPECT_FLOAT_EQ(GetRandomSigned(2, 3), magnitude * sign());
+        const engine::Vec3 unit{twin.Unit(), twin.Unit(), twin.Unit()};
+        EXPECT_THAT(GetRandomVector3(1, 2, 3, true),
+                    IsNear((2.f * unit - 1.f) * engine::Vec3(1, 2, 3)));
+        EXPECT_EQ(GetRandomOne(), i % 2 == 0 ? -1 : 1);
+        EXPECT_EQ(RandomEntry(std::vector<int>()), 0);
+    }
+}
+
+TEST_F(RandomDraws, TheClockSeedsOnlyTheFirstDraw) {
+    engine::Local<engine::Random>().Seed(7);
+    EXPECT_NE(GetRandom(), engine::Random(7).Unit());
+    engine::Local<engine::Random>().Seed(7);
+    EXPECT_EQ(GetRandom(), engine::Random(7).Unit());
+}
+
+TEST_F(RandomDraws, TheTopIntHasAShortShare) {
+    int tops = 0;
+    for (int i = 0; i < kDraws; ++i) tops += GetRandomInt(2) == 2;
+    EXPECT_NEAR(tops / double{kDraws}, 0.4 / 2.4, 0.02);
+}
+
+TEST_F(RandomDraws, IntsAndEntriesStayInRange) {
+    const std::vector<int> entries{10, 20, 30};
+    const std::vector<int>* absent = nullptr;
+    ExpectRows<std::set<int>>({
+        {Seen([] { return GetRandomInt(-3, -3); }), {-3}},
+        {Seen([] { return GetRandomInt(1'000'003, 1'000'003); }), {1'000'003}},
+        {Seen([] { return GetRandomInt(kIntMax, kIntMax); }), {kIntMax}},
+        {Seen([] { return GetRandomInt(1.f, 3.f); }), {1, 2}},
+        {Seen([&] { return GetRandomEntry(entries, 1); }), {20, 30}},
+        {Seen([&] { return GetRandomEntry(entries, 3); }), {0}},
+        {Seen([&] { return RandomEntry(entries, 1); }), {10, 20}},
+        {Seen([&] { return RandomEntry(&entries, 9); }), {10, 20, 30}},
+        {Seen([&] { return RandomEntry(entries, -1) + RandomEntry(absent); }), {0}},
+        {Seen([] { return RandomRoller(1).Roll(); }), {1}},
+        {Seen([] { return RandomRoller(1.5f).Roll(); }), {0, 1}},
+    });
+}
+
+TEST(RandomShapes, AppetiteAndTrust) {
+    ExpectRows({
+        {GetMinimumAppetite(0.5f, 0.1f, 0.3f), 0.2},
+        {GetMinimumAppetite(0.5f, 0.1f, 0.05f), 0},
+        {GetMinimumAppetite(0.5f, 0.1f, 0.625f), 0.3},
+        {GetMinimumAppetite(0.5f, 0.1f, 1), 0},
+        {GetTrustReward(0.5f, 2), 0.25},
+        {GetTrustReward(1.1f, 1), 0.5},
+        {GetTrustReward(1.3f, 1), -0.5},
+    });
+}
+
+using Choosers = RandomDraws;
+
+TEST_F(Choosers, AConfirmedPickDiffersFromTheTwoBefore) {
+    RandomIndex chooser(4);
+    int older = -1, last = -1;
+    const auto pick = [&] {
+        const int next = chooser.GetNext();
+        EXPECT_TRUE(next != last && next != older);
+        older = std::exchange(last, next);
+        return next;
+    };
+    EXPECT_THAT(Seen(pick), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(Choosers, UnconfirmedPicksTakeOnePlaceUntilConfirmed) {
+    RandomIndexConfirmed chooser(4);
+    int picks[4];
+    for (int& pick : picks) pick = chooser.GetNextUnconfirmed();
+    EXPECT_THAT(picks, testing::UnorderedElementsAre(0, 1, 2, 3));
+    for (int pick : picks) EXPECT_EQ(chooser.GetNextUnconfirmed(), pick);
+    chooser.ConfirmLastChoice();
+    chooser.ConfirmLastChoice();
+    EXPECT_THAT(chooser.ToString(),
+                testing::EndsWith(fmt::format("[{0}, {1}, {1}]]", picks[2], picks[3])));
+}
+
+TEST_F(Choosers, OfTwoValuesARepeatIsRedrawnPlainly) {
+    RandomNextConfirmed chooser(0, 1, 0);
+    const auto repeats = [&] {
+        const int before = chooser.GetValue();
+        return chooser.GetNext() == before;
+    };
+    EXPECT_THAT(Seen(repeats), ElementsAre(false, true));
+}
+
+TEST_F(Choosers, ForcingRecordsOnlyValuesInRange) {
+    RandomIndex chooser(4);
+    EXPECT_EQ(chooser.ForceTo(4), 4);
+    EXPECT_EQ(chooser.ToString(), "Rand choice: [empty]");
+    chooser.ForceTo(2);
+    EXPECT_EQ(chooser.GetValue(), 2);
+    EXPECT_EQ(chooser.ToString(), "Rand choice: [2Range: 0 to 3, length: 4IntBuffer: [2, 0, 0]]");
+}
+
+TEST_F(Choosers, ReconfigureEntersAndLeavesSingleMode) {
+    RandomIndex chooser(5, 6, 5);
+    chooser.ConfirmChoice(5);
+    ExpectRows({
+        {chooser.GetNext(), 5},
+        {chooser.GetValue(), 5},
+        {chooser.Contains(5), true},
+    });
+    EXPECT_EQ(chooser.ToString(), "Rand choice: [empty]");
+
+    const auto next = [&] { return chooser.GetNext(); };
+    chooser.Reconfigure(1, 7, 3);
+    EXPECT_EQ(chooser.GetValue(), 3);
+    EXPECT_THAT(Seen(next), ElementsAre(1, 2, 3, 4, 5, 6));
+    chooser.Reconfigure(2, false);
+    EXPECT_THAT(Seen(next), ElementsAre(0, 1));
+    chooser.Reconfigure(1);
+    EXPECT_THAT(Seen(next), ElementsAre(0));
+}
+
+}  // namespace
+}  // namespace game::Randomizer
