@@ -5,12 +5,14 @@
 #include "foundation/catalog.h"
 #include "foundation/tables/rows.h"
 #include "foundation/tables/table_schema.h"
+#include "monsters/catalog.h"
 
 namespace game {
 
 engine::Catalog GameCatalog() {
     engine::Catalog catalog = engine::EngineCatalog();
     RegisterFoundation(catalog);
+    RegisterMonsters(catalog);
     return catalog;
 }
 
