@@ -50,7 +50,7 @@ private:
     };
 
     void Bind(const AnimatorController& controller, Node& root);
-    void Sample(const Clip& clip, float passes);
+    void Sample(const Clip& clip, float fraction);
 
     const Clip* clip_ = nullptr;
     float passes_ = 0;
