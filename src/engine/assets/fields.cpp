@@ -66,6 +66,11 @@ void Fields::ReadFrom(const Data& map, Node* holder,
     }
 }
 
+void Fields::ReadFirst(const Data& value, Node* holder) const {
+    if (fields_.empty()) value.Fail("there is no field to take this value");
+    fields_.front().read(fields_.front().value, value, holder);
+}
+
 void Fields::CopyFrom(const Fields& source, const Remap& remap) const {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         fields_[i].copy(fields_[i].value, source.fields_.at(i).value, remap);

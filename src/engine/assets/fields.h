@@ -80,6 +80,8 @@ public:
     /// Sets the fields that `map` names. A key that is neither a field nor in `ignored` is a fault.
     void ReadFrom(const Data& map, Node* holder = nullptr,
                   std::initializer_list<std::string_view> ignored = {}) const;
+    /// Sets the field that is listed first.
+    void ReadFirst(const Data& value, Node* holder) const;
     /// `source` must describe an object of the same class.
     void CopyFrom(const Fields& source, const Remap& remap) const;
     /// Empty when no such method is listed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/behavior/tasks.h"
+#include "engine/support/local.h"
 #include "engine/support/log.h"
 
 namespace engine {

@@ -14,6 +14,22 @@ struct Codec<tasks::SetVariable::Unread> {
 };
 
 namespace tasks {
+namespace {
+
+template <class... Tasks>
+void AddUnqualified(Catalog& catalog) {
+    const auto unqualified = [](const std::string& name) {
+        return name.substr(name.rfind(':') + 1);
+    };
+    (catalog.Add(unqualified(TypeName(typeid(Tasks))), &Catalog::Make<Tasks>), ...);
+}
+
+}  // namespace
+
+void AddTo(Catalog& catalog) {
+    AddUnqualified<Check, Interrupt, Invert, Parallel, RandomSelector, Repeat, Selector, Sequence,
+                   SetVariable, Wait>(catalog);
+}
 
 void Composite::Ended() {
     for (const Branch& child : children) child.Abort();

@@ -9,6 +9,8 @@
 
 namespace engine::tasks {
 
+void AddTo(Catalog& catalog);
+
 /// The base of the tasks that are written with a list of others: `Selector: [A, B]`.
 class Composite : public Task {
 public:

@@ -63,7 +63,8 @@ public:
 };
 
 /// An upright capsule that walks: it slides along solid colliders and stands on the ground. Its
-/// lower tip is at the node's origin, shifted by `center`.
+/// lower tip is at the node's origin, shifted by `center`. As a trigger it walks through other
+/// characters.
 class CharacterController final : public Collider {
 public:
     float radius = 0.5f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/support/local.h"
 #include "engine/support/log.h"
 
 namespace engine {
@@ -255,6 +256,7 @@ void Space::FindObstacles(const Body& walker, Vec3 offset) {
 
     obstacles_.clear();
     EachLeaf collect([&](Body& body) {
+        if (body.character && walker.collider->isTrigger) return;
         if (!body.collider->node().IsWithin(walker.collider->node())) obstacles_.push_back(&body);
     });
     for (const Group& group : groups_) {
