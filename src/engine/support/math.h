@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -34,6 +36,11 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// Each channel from 0 to 255.
+    std::array<std::uint8_t, 4> bytes() const;
+    friend constexpr Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend bool operator==(const Color&, const Color&) = default;
 };
 
@@ -66,6 +73,13 @@ constexpr float Clamp(float value, float low, float high) {
     return value < low ? low : value > high ? high : value;
 }
 constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+
+inline std::array<std::uint8_t, 4> Color::bytes() const {
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(v > 0 ? Clamp01(v) * 255 + 0.5f : 0);
+    };
+    return {byte(r), byte(g), byte(b), byte(a)};
+}
 
 /// Truncates toward zero. A value beyond the range of int gives its nearest end, and NaN gives 0.
 int ToInt(float value);
