@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <glm/ext/quaternion_float.hpp>
@@ -83,6 +84,11 @@ inline std::array<std::uint8_t, 4> Color::bytes() const {
 
 /// Truncates toward zero. A value beyond the range of int gives its nearest end, and NaN gives 0.
 int ToInt(float value);
+/// A value beyond the range of int gives its nearest end.
+constexpr int Saturate(long long value) {
+    return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+}
+constexpr int SaturatingAdd(int a, int b) { return Saturate(static_cast<long long>(a) + b); }
 /// Rounds halves to the even neighbour.
 int RoundToInt(float value);
 

@@ -6,13 +6,17 @@
 #include "foundation/tables/rows.h"
 #include "foundation/tables/table_schema.h"
 #include "monsters/catalog.h"
+#include "prototype/catalog.h"
+#include "world/catalog.h"
 
 namespace game {
 
 engine::Catalog GameCatalog() {
     engine::Catalog catalog = engine::EngineCatalog();
     RegisterFoundation(catalog);
+    RegisterWorld(catalog);
     RegisterMonsters(catalog);
+    RegisterPrototype(catalog);
     return catalog;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/animation/curve.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
-#include "engine/tween/curve.h"
 #include "foundation/singletons/singleton_mono.h"
 
 namespace game {

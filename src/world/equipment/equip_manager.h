@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,7 +78,8 @@ public:
 
 private:
     void GrantDebugItems();
-    std::vector<EquipPtr> UnwornItems() const;
+    /// 0 when the slot is empty or its item lacks the prop.
+    std::int64_t WornInitValue(int equipType, int propId) const;
 
     /// Groups of the saved text that could not be loaded. They are written back as they were, in
     /// case a later version can read them.

@@ -49,7 +49,7 @@ public:
 
     void AddKillEnemyNum(int value);
     /// The number of waves in the level's `Monster` cell.
-    int GetTotalEnemyNum() const { return static_cast<int>(_waveList.size()); }
+    int GetTotalEnemyNum() const { return _totalEnemyNum; }
     int GetKillEnemyNum() const { return _killEnemyNum; }
     bool IsNightMap() const { return _isNight; }
     JiubaoShopUI* GetJiubaoShopUi() const { return _jiubaoShopUi; }
@@ -82,6 +82,7 @@ private:
 
     std::vector<std::vector<SpawnRecord>> _waveList;
     std::size_t waveID = 0;  ///< The next wave.
+    int _totalEnemyNum = 0;
     int _killEnemyNum = 0;
     int _needEnemyNum = 0;  ///< Waves still to come.
     int _waveEnemyNum = 0;  ///< Monsters released.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core.h"
 
 namespace game {
@@ -47,7 +49,8 @@ private:
     void Disabled() override;
     void Frame() override;
 
-    void SwingDoors(float speed) const;
+    /// Those of the building that is shown.
+    std::array<engine::Node*, 2> Doors() const;
 
     bool _isShowNightShop = false;
     bool _checkPlayerStop = false;  ///< Waiting for the rig to stop.

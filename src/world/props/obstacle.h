@@ -53,7 +53,7 @@ public:
 
 protected:
     void Created() override;
-    void Disabled() override { curMaterial.reset(); }
+    void Disabled() override;
     void TriggerEntered(engine::Node& other) override;
 
 private:
