@@ -7,6 +7,7 @@
 #include "foundation/tables/table_schema.h"
 #include "monsters/catalog.h"
 #include "prototype/catalog.h"
+#include "ui/catalog.h"
 #include "world/catalog.h"
 
 namespace game {
@@ -16,6 +17,7 @@ engine::Catalog GameCatalog() {
     RegisterFoundation(catalog);
     RegisterWorld(catalog);
     RegisterMonsters(catalog);
+    RegisterUi(catalog);
     RegisterPrototype(catalog);
     return catalog;
 }

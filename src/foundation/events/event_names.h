@@ -22,7 +22,7 @@ struct EventConfig {
     /// float: the hero's move speed.
     static constexpr char EVENT_GAME_PLAYERSPEED[] = "EVENT_GAME_PLAYERSPEED";
     static constexpr char EVENT_GAME_BossAppear[] = "EVENT_GAME_BossAppear";
-    /// The boss's `RoleAttributes`.
+    /// `shared_ptr<RoleAttributes>`: the boss's.
     static constexpr char EVENT_GAME_BossBlood[] = "EVENT_GAME_BossBlood";
     static constexpr char EVENT_GAME_SHOWWARNING[] = "EVENT_GAME_SHOWWARNING";
     static constexpr char EVENT_GAME_SHOWUPARROW[] = "EVENT_GAME_SHOWUPARROW";
