@@ -116,7 +116,7 @@ TEST_F(Templates, AFaultNamesItsFileAndLineAndGivesNone) {
         {"components: {Gadget: {partner: nobody}}", "cannot find"},
         {"components: {Gadget: {color: $ink}}", "$ink has no value"},
         {"components: {Gadget: {spawn: {template: Bad@}}}", "cannot find"},
-        {"components: {Widget: }", "no such component"},
+        {"components: {Gizmo: }", "no such component"},
         {"components: [Gadget]", "expected names"},
         {"positon: [0, 0, 0]", "no such key"},
         {"position: [0, 0]", "3 numbers"},
