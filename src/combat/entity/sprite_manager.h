@@ -52,16 +52,22 @@ public:
     SharedWeaponList GetMonsterWeaponInfos() const { return _monsterWeaponInfos; }
 
 private:
+    struct Order {
+        std::string roleId;
+        float delay;
+        bool isDropJiaTeLin;
+    };
+
     void Created() override;
-    void Schedule(float delay, engine::Action spawn);
-    /// Makes a monster and readies it for battle, short of listing it.
-    BaseAbillityContainer* Place(const std::string& roleId, engine::Vec3 position,
-                                 bool isDropJiaTeLin);
+    engine::Routine SpawnAtMarkers(Order order, engine::Ref<engine::Node> start,
+                                   engine::Ref<engine::Node> end, engine::Vec3 offset);
+    engine::Routine SpawnAtPoints(Order order, engine::Vec3 start, engine::Vec3 end);
+    /// Makes a monster, readies it for battle and lists it.
+    BaseAbillityContainer* Place(const Order& order, engine::Vec3 position);
 
     engine::Ref<engine::Node> enemyRoot;
     SharedWeaponList _playerWeaponInfos = std::make_shared<WeaponList>();
     SharedWeaponList _monsterWeaponInfos = std::make_shared<WeaponList>();
-    std::vector<engine::Job> waitingSpawns;
 };
 
 }  // namespace game

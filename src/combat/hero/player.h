@@ -184,6 +184,7 @@ private:
     bool IsEnemyInRange() const;
     void TurnAvatar(engine::Quat toward, float rate);
     bool IsSteeredBy(const JoyData& data) const;
+    void Halt();
 
     void PullTrigger(float enemyDistance);
     void AimAhead();

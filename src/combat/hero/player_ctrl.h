@@ -74,6 +74,7 @@ private:
 
     engine::Ref<Role> _role;
     std::shared_ptr<WeaponInfo> _lastWeaponInfo;  ///< As it was when the gatling was taken.
+    float _lastAttackSpeed = 0;
 
     engine::Ref<engine::Node> bulletParent;
     float timeShoot = 0;

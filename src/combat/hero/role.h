@@ -70,7 +70,7 @@ public:
 private:
     void Frame() override;
     void ShowModel(EQUIP_TYPE type, const std::string& modelName, bool isShow);
-    engine::MeshRenderer* FindRenderer(EQUIP_TYPE type);
+    engine::MeshRenderer* FindRenderer(EQUIP_TYPE type) const;
     void Tint(engine::Color color);
 
     std::map<EQUIP_TYPE, std::string> _avatarNameDict;  ///< Empty until `InitAvatar`.

@@ -34,9 +34,6 @@ public:
 
     /// A deep copy, which does not listen for the request to save.
     std::shared_ptr<PlayerRoleInfo> Clone() const;
-
-private:
-    PlayerRoleInfo(const PlayerRoleInfo&) = default;
 };
 
 template <>

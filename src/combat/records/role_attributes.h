@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,13 @@ public:
 
     /// Finds the role's attribute row but loads nothing yet.
     explicit RoleAttributes(std::string roleId);
+    virtual ~RoleAttributes() = default;
+    /// For `DeepClone`.
+    virtual std::shared_ptr<RoleAttributes> ShallowCopy() const;
 
     void InitAttribute();
+    /// What is left of `harm` after the defence.
+    int DamageFrom(int harm) const;
 
     /// Stays within 0..`MaxHp`.
     void AddHp(int value);
@@ -55,6 +61,7 @@ private:
 class PlayerRoleAttributes final : public RoleAttributes {
 public:
     explicit PlayerRoleAttributes(std::string roleId);
+    std::shared_ptr<RoleAttributes> ShallowCopy() const override;
 
     void SavePlayerAttribute() const;
     void ReadPlayerAttribute();
@@ -64,6 +71,7 @@ public:
 class MonsterRoleAttributes final : public RoleAttributes {
 public:
     explicit MonsterRoleAttributes(std::string id);
+    std::shared_ptr<RoleAttributes> ShallowCopy() const override;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 namespace game {
 
 class BaseAbillityContainer;
+class DeepCopy;
 class SkillInfo;
 
 enum class ROLEINFO_TYPE { NONE, PLAYER, MONSTER, BOSS };
@@ -44,8 +45,9 @@ public:
 
     /// Reads the role's row; an unknown id gives an empty record.
     explicit RoleInfo(std::string id);
-    RoleInfo& operator=(const RoleInfo&) = delete;
     virtual ~RoleInfo() = default;
+    /// For `DeepClone`.
+    void CopyDeeply(DeepCopy& copy);
 
     /// Switches to a weapon, or back to the role's own for the empty id.
     void SetWeaponInfoId(std::string equipWeaponId);
@@ -62,10 +64,6 @@ public:
     /// Applies a skill once more, behaviours included. None is ignored.
     void ApplySkillOnBattle(SkillInfo* skillInfo, const SharedWeaponList& enemyWeapons);
     void AllSkillsStop();
-
-protected:
-    /// Shares the attributes, weapon and skills with the source; the caller replaces them.
-    RoleInfo(const RoleInfo&) = default;
 };
 
 /// The record of one life of a monster.

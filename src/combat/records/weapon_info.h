@@ -47,8 +47,8 @@ public:
 
     WeaponInfo(std::string roleId, std::string weaponId);
     virtual ~WeaponInfo() = default;
-    /// An independent record of the same class, bound to the same nodes.
-    virtual std::shared_ptr<WeaponInfo> Clone() const;
+    /// For `DeepClone`. The copy is bound to the same nodes.
+    virtual std::shared_ptr<WeaponInfo> ShallowCopy() const;
 
     const std::string& RoleId() const { return roleId; }
 
@@ -92,7 +92,7 @@ private:
 class PlayerWeaponInfo final : public WeaponInfo {
 public:
     PlayerWeaponInfo(std::string roleId, std::string weaponId);
-    std::shared_ptr<WeaponInfo> Clone() const override;
+    std::shared_ptr<WeaponInfo> ShallowCopy() const override;
 
     void ChangeWeaponId(std::string weaponId) override;
     void SaveWeaponAttribute() const;
@@ -103,7 +103,7 @@ public:
 class MonsterWeaponInfo final : public WeaponInfo {
 public:
     MonsterWeaponInfo(std::string roleId, std::string weaponId);
-    std::shared_ptr<WeaponInfo> Clone() const override;
+    std::shared_ptr<WeaponInfo> ShallowCopy() const override;
 };
 
 /// The weapons of one side of the battle.

@@ -10,6 +10,7 @@
 namespace game {
 
 class BaseAbillityContainer;
+class DeepCopy;
 class RoleAttributes;
 class RoleInfo;
 class SkillBehavior;
@@ -36,6 +37,8 @@ public:
     /// An empty or unknown id gives a skill that changes nothing.
     SkillInfo(std::string id, game::RoleInfo* roleInfo);
     virtual ~SkillInfo() = default;
+    /// For `DeepClone`.
+    void CopyDeeply(DeepCopy& copy);
 
     // Whatever is none is left out.
     void Apply(RoleAttributes* roleAttributes, WeaponInfo* weaponInfo,

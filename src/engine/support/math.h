@@ -109,6 +109,9 @@ inline float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
 inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 
+/// Without its height.
+inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
 /// A vector too short to have a direction gives zero.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/catalog.h"
 #include "foundation/catalog.h"
 #include "foundation/tables/rows.h"
 #include "foundation/tables/table_schema.h"
@@ -16,6 +17,7 @@ engine::Catalog GameCatalog() {
     engine::Catalog catalog = engine::EngineCatalog();
     RegisterFoundation(catalog);
     RegisterWorld(catalog);
+    RegisterCombat(catalog);
     RegisterMonsters(catalog);
     RegisterUi(catalog);
     RegisterPrototype(catalog);
