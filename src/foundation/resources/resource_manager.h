@@ -10,7 +10,7 @@
 #include "foundation/singletons/singleton_self.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace game {

@@ -16,9 +16,9 @@ namespace game {
         void readImpl() override;                                                         \
         Key key{};
 #define COLUMN(CellType, name) CellType name{};
-#define END_TABLE \
-    }             \
-    ;
+// clang-format off
+#define END_TABLE };
+// clang-format on
 #include "foundation/tables/tables.def"
 
 /// The language table as the localisation lookup reads it, through a model of its own.
