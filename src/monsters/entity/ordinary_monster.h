@@ -19,8 +19,12 @@ public:
 
     bool IsUnattackByBullet = false;  ///< The hero's bullets pass through ...
     bool isReboundBullet = false;     ///< ... or, with this as well, come back at the hero.
+    // What a boss holds to throw; none for the others.
+    engine::Ref<engine::Node> leftKnife;
+    engine::Ref<engine::Node> rightKnife;
 
     bool IsBoss() const;
+    void ShowKnives(bool isShow);
     /// The dust of a boss's skid; nothing happens where the template has none.
     void ShowSkid(bool isShow);
 
@@ -59,14 +63,11 @@ private:
     /// The death that bullets and blasts share; `drop` leaves what that kind of kill earns.
     void Die(const engine::Action& drop);
     void ReturnBloodBar();
-    void HideKnives();
     engine::Routine DisposeLater();
     engine::Routine EndRunLater();
 
     engine::Ref<engine::Node> point_Attacked;  ///< Where hits spark.
     engine::Ref<engine::Node> effect_boss_shache;
-    engine::Ref<engine::Node> leftKnife;
-    engine::Ref<engine::Node> rightKnife;
 
     engine::Ref<UIItemDamage> _lastUiItemDamage;
     int _curUIDamagerFrame = 0;  ///< Frames left in which that number may be shared.
