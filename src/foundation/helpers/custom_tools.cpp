@@ -5,7 +5,6 @@
 
 #include "engine/core.h"
 #include "engine/widgets/text.h"
-#include "ui/helpers/change_value_process.h"
 
 namespace game {
 namespace {
@@ -32,25 +31,6 @@ std::string Grouped(double value, double unit, int decimals) {
     return rounded < 0 ? "-" + text : text;
 }
 
-struct CountUps {
-    struct Entry {
-        engine::Ref<engine::Text> label;
-        engine::Ref<ChangeValueProcess> process;
-    };
-    std::vector<Entry> TxDic;
-};
-
-/// The label's count-up, made if it has none.
-ChangeValueProcess& CountUpOf(engine::Text& label) {
-    auto& entries = engine::Local<CountUps>().TxDic;
-    std::erase_if(entries, [](const auto& entry) { return !entry.process; });
-    for (const auto& entry : entries) {
-        if (entry.label == &label) return *entry.process;
-    }
-    entries.push_back({&label, &engine::NewNode("ChangeValueProcess").Add<ChangeValueProcess>()});
-    return *entries.back().process;
-}
-
 }  // namespace
 
 std::string CustomTools::FromatString(double target) {
@@ -72,13 +52,6 @@ engine::Color CustomTools::HexToColor(std::string_view value) {
         }
     }
     throw std::invalid_argument(fmt::format("\"{}\" is no colour", value));
-}
-
-void CustomTools::ShowChange(engine::Text& tx, double start, double end, float during,
-                             const std::string& foramt) {
-    ChangeValueProcess& process = CountUpOf(tx);
-    const auto finish = [&process] { engine::DestroyNow(&process.node()); };
-    process.Init(&tx, start, end, during, {&process, finish}, foramt);
 }
 
 float CustomTools::DeltaTime() { return std::min(engine::Time().delta, kLongestFrame); }
