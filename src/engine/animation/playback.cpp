@@ -78,7 +78,12 @@ void Playback::Advance(float seconds, const AnimatorController& controller, Node
         }
     }
     // By index: the hooks of a node that is switched may do anything to this playback.
-    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i].Show(poses_[joints_[i].target]);
+    for (std::size_t i = 0; i < joints_.size(); ++i) {
+        Joint& joint = joints_[i];
+        const Pose& pose = poses_[joint.target];
+        const bool hidden = !joint.node || !joint.node->active();
+        if (!hidden || pose.active != joint.shown.active) joint.Show(pose);
+    }
 }
 
 void Playback::Rest() {
