@@ -232,19 +232,22 @@ Space::Walked Space::Walk(const CharacterController& character, Vec3 offset) {
 
     Walked walked{SlideAcross(walker, {offset.x, 0, offset.z})};
     std::erase_if(obstacles_, [](const Body* body) { return body->character; });
+    if (const float depth = DepthInGround(walker); depth > kTouchingGap) {
+        return {walked.offset + kUp * depth, true};
+    }
     const auto impact = FirstImpact(walker, walked.offset, kUp * offset.y);
     walked.offset.y = impact ? std::copysign(impact->distance, offset.y) : offset.y;
     walked.grounded = impact && offset.y < 0;
-    if (walked.offset.y != 0) return walked;
+    return walked;
+}
 
-    // It did not fall, so it may have been put down below the surface.
+float Space::DepthInGround(const Body& walker) const {
+    float depth = 0;
     for (const Body* obstacle : obstacles_) {
         const Vec3 wayOut = walker.shape.WayOutOf(obstacle->shape);
-        if (wayOut.y > kTouchingGap && Normalized(wayOut).y > kGroundNormalY) {
-            walked.offset.y = std::max(walked.offset.y, wayOut.y);
-        }
+        if (Normalized(wayOut).y > kGroundNormalY) depth = std::max(depth, wayOut.y);
     }
-    return walked;
+    return depth;
 }
 
 void Space::FindObstacles(const Body& walker, Vec3 offset) {

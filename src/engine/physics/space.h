@@ -87,6 +87,7 @@ private:
     static void Report(const Touch& touch);
 
     void FindObstacles(const Body& walker, Vec3 offset);
+    float DepthInGround(const Body& walker) const;
     Vec3 SlideAcross(const Body& walker, Vec3 offset) const;
     std::optional<Convex::Impact> FirstImpact(const Body& walker, Vec3 from, Vec3 offset) const;
 
