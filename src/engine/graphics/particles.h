@@ -81,7 +81,7 @@ public:
     float stretch = 1;                 ///< Multiplies a sprite's height.
     std::shared_ptr<const Mesh> mesh;  ///< `parts` in content: lit, and drawn in place of a sprite.
 
-    Particles() : Renderer(Shader::Unlit) {}
+    Particles() : Renderer(Shader::Lit) {}
     void Describe(Fields& field) override;
 
     /// Starts the emission from its beginning.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/drawing/batch.h"
+#include "desktop/drawing/glyph_atlas.h"
+#include "desktop/drawing/letterbox.h"
+#include "desktop/drawing/solid_painter.h"
+#include "desktop/drawing/sprite_textures.h"
+#include "engine/widgets/drawing.h"
+
+namespace desktop {
+
+/// Draws the current world into the current OpenGL context's window: the cameras that see the
+/// world, then the canvases with the other cameras in their place, then the labels. It only reads
+/// the world, and may outlive it.
+class FramePainter {
+public:
+    /// Throws `std::runtime_error` when OpenGL or the font will not do.
+    FramePainter();
+
+    void Draw(gl::Size window);
+
+    /// Of the meshes in the latest frame, shadows not counted.
+    int triangles() const { return triangles_; }
+    /// How many times a sprite or a glyph has been rasterised.
+    int rasterised() const { return textures_.rasterised() + glyphs_.rasterised(); }
+
+private:
+    void DrawShots(const std::vector<Shot>& shots, engine::Camera::Subject subject);
+    /// Draws into `stage_`.
+    void Render(const Shot& shot);
+    void DrawSeeThrough(const Shot& shot);
+    /// Copies an area of `stage_`, in viewport units, to the window.
+    void Present(const engine::Camera& camera, engine::Rect area);
+    void DrawInterface(const std::vector<Shot>& shots);
+
+    /// Makes the letterbox the place, and the game's screen the space, of what the batch gets.
+    void TargetScreen();
+    void ClipTo(engine::Rect screenArea);
+
+    SolidPainter solids_;
+    Batch batch_;
+    SpriteTextures textures_;
+    GlyphAtlas glyphs_;
+    int samples_;
+    std::optional<gl::Target> stage_;
+    Letterbox box_{{1, 1}, {1, 1}};
+    engine::CanvasDrawing canvas_;
+    std::optional<engine::Rect> clip_;
+    int triangles_ = 0;
+};
+
+}  // namespace desktop
