@@ -133,27 +133,28 @@ Node* ReadReference(const Data& data, Node* holder);
 }  // namespace detail
 
 template <class T>
-requires requires(T& value, const Data& data) { detail::ReadPlain(value, data); }
-struct Codec<T> {
-    static void Read(T& value, const Data& data, Node*) { detail::ReadPlain(value, data); }
+concept Described = requires(T& value, Fields& field) {
+    value.Describe(field);
 };
 
+// One template and not three constrained ones, whose members GCC 12 gives the wrong linkage.
 template <class T>
-requires std::is_enum_v<T>
-struct Codec<T> {
-    static void Read(T& value, const Data& data, Node*) {
-        value = static_cast<T>(detail::ReadEnum(data, EnumNames<T>()));
+struct Codec {
+    static void Read(T& value, const Data& data, [[maybe_unused]] Node* holder) {
+        if constexpr (std::is_enum_v<T>) {
+            value = static_cast<T>(detail::ReadEnum(data, EnumNames<T>()));
+        } else if constexpr (Described<T>) {
+            Fields(value).ReadFrom(data, holder);
+        } else {
+            detail::ReadPlain(value, data);
+        }
     }
-};
-
-template <class T>
-requires requires(T& value, Fields& field) { value.Describe(field); }
-struct Codec<T> {
-    static void Read(T& value, const Data& data, Node* holder) {
-        Fields(value).ReadFrom(data, holder);
-    }
-    static void Copy(T& to, const T& from, const Remap& remap) {
-        Fields(to).CopyFrom(Fields(const_cast<T&>(from)), remap);
+    static void Copy(T& to, const T& from, [[maybe_unused]] const Remap& remap) {
+        if constexpr (Described<T>) {
+            Fields(to).CopyFrom(Fields(const_cast<T&>(from)), remap);
+        } else {
+            to = from;
+        }
     }
 };
 
