@@ -2,13 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include "baker/sound_recipe.h"
 #include "baker/table_export.h"
+#include "engine/assets/data.h"
 #include "foundation/tables/table_schema.h"
 
 namespace baker {
@@ -18,6 +21,8 @@ namespace fs = std::filesystem;
 
 /// Marks a folder as the baker's own, from which it may remove files.
 constexpr char kMarker[] = ".baked";
+constexpr char kInstruments[] = "Sounds/instruments.yaml";
+constexpr char kThisProgram[] = "/proc/self/exe";
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -46,6 +51,12 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
     return files;
 }
 
+bool IsNewerThanAll(const fs::path& file, const std::vector<fs::path>& others) {
+    return fs::exists(file) && std::ranges::all_of(others, [&](const fs::path& other) {
+               return fs::exists(other) && fs::last_write_time(other) < fs::last_write_time(file);
+           });
+}
+
 class Bakery {
 public:
     Bakery(fs::path source, fs::path target)
@@ -68,6 +79,8 @@ public:
 private:
     struct Product {
         std::function<std::string()> make;
+        /// For a slow product: it is made again only when one of these is newer than it.
+        std::vector<fs::path> inputs;
     };
 
     void Plan(const fs::path& file) {
@@ -81,14 +94,26 @@ private:
                 [=] { return ExportTable(name, read()); }};
             return;
         }
+        if (is("Sounds", ".yaml")) return PlanSound(file);
         products_[file] = {read};
         if (is("Ui_png", ".svg")) {
-            const std::string icon = fmt::format("components:\n  SpriteRenderer: {{sprite: \"{}\"}}\n",
-                                                 fs::path(file).replace_extension().string());
+            const std::string icon =
+                fmt::format("components:\n  SpriteRenderer: {{sprite: \"{}\"}}\n",
+                            fs::path(file).replace_extension().string());
             products_.try_emplace(fs::path(file).replace_extension(".yaml"),
                                   Product{[icon] { return icon; }});
             if (name.starts_with("equip_")) products_["Equip/Sprites" / file.filename()] = {read};
         }
+    }
+
+    void PlanSound(const fs::path& recipe) {
+        if (recipe == kInstruments) return;
+        const auto parse = [this](const fs::path& file) {
+            return engine::Data::Parse(ReadFile(source_ / file), file);
+        };
+        products_[fs::path(recipe).replace_extension(".wav")] = {
+            [=] { return ToWav(RenderSound(parse(recipe), parse(kInstruments))); },
+            {source_ / recipe, source_ / kInstruments, kThisProgram}};
     }
 
     void Claim() const {
@@ -108,8 +133,10 @@ private:
     }
 
     void Refresh(const fs::path& file, const Product& product) {
+        const bool slow = !product.inputs.empty();
+        if (slow && IsNewerThanAll(file, product.inputs)) return;
         const std::string bytes = product.make();
-        if (fs::exists(file) && ReadFile(file) == bytes) return;
+        if (!slow && fs::exists(file) && ReadFile(file) == bytes) return;
         WriteFile(file, bytes);
         ++report_.written;
     }

@@ -14,6 +14,7 @@ struct Report {
 /// Makes `target` the game's content folder for the sources in `source`:
 ///
 ///     Tables/T.tsv        becomes PackFolder/ZData/T.bytes
+///     Sounds/S.yaml       becomes Sounds/S.wav, played on Sounds/instruments.yaml
 ///     Ui_png/icon.svg     gains the template Ui_png/icon.yaml, unless it has one
 ///     Ui_png/equip_x.svg  is also Equip/Sprites/equip_x.svg
 ///
