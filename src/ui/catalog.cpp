@@ -1,5 +1,20 @@
 #include "ui/catalog.h"
 
+#include "ui/equipment/equip_detail_view.h"
+#include "ui/equipment/equip_item_ui.h"
+#include "ui/equipment/equip_sale_view.h"
+#include "ui/equipment/equip_view.h"
+#include "ui/equipment/get_gold_ad_view.h"
+#include "ui/guide/guide_view.h"
+#include "ui/helpers/adapters.h"
+#include "ui/helpers/drop_goods_effect_ui.h"
+#include "ui/helpers/on_button_pressed.h"
+#include "ui/helpers/skill_item.h"
+#include "ui/helpers/tips_ui.h"
+#include "ui/menu/chapter_list.h"
+#include "ui/menu/main_view.h"
+#include "ui/menu/shop_view.h"
+#include "ui/menu/theme_card.h"
 #include "ui/floating/ui_item_blood.h"
 #include "ui/floating/ui_item_damage.h"
 #include "ui/framework/uis_camera.h"
@@ -18,6 +33,14 @@ void RegisterUi(engine::Catalog& catalog) {
     catalog.Add<UISCamera>();
     catalog.Add<TweenAlpha, TweenColor, TweenPosition, TweenRotation, TweenScale>();
     catalog.Add<UIItemBlood, UIItemDamage>();
+    catalog.Add<UIAdapter, UIAdpaterSizeForHeight, UIWidthScaler>();
+    catalog.Add<DropGoodsEffectUI, OnButtonPressed, SkillItem, TipsUI>();
+    catalog.Add<MainUIScrollRectInsideCtrl, ScrollRectBase>();
+    catalog.Add<MainStartView, MainView, ShopView, StartView>();
+    catalog.Add<ChooseThemeView, ScrollIntStageListCtrl>();
+    catalog.Add<StageListOneCtrl, StageListSkillsCtrl, StageListUICtrl>();
+    catalog.Add<EquipDetailView, EquipItemUI, EquipSaleView, EquipView, GetGoldAdView>();
+    catalog.Add<GuideUI, GuideView>();
     catalog.Add<LoadingView>();
     catalog.Add<NoticeItem, NoticeView>();
     catalog.Add<BattleView>();

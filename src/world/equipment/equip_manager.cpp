@@ -7,6 +7,7 @@
 #include "combat/records/role_attributes.h"
 #include "engine/storage/store.h"
 #include "engine/support/text.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/helpers/my_utils.h"
 #include "foundation/tables/local_model_manager.h"
@@ -309,5 +310,7 @@ int EquipManager::GetPropDiffByid(int equipType, int propId, int propValue) cons
     if (!IsPlayerEquipByType(equipType) || total == PlayerEquipPropsValue.end()) return propValue;
     return engine::Saturate(propValue - (total->second - WornInitValue(equipType, propId)));
 }
+
+EquipManager& Inventory() { return *DataManager::Instance().EquipManager; }
 
 }  // namespace game

@@ -86,4 +86,7 @@ private:
     std::vector<std::string> unreadableGroups;
 };
 
+/// The data manager's.
+EquipManager& Inventory();
+
 }  // namespace game
