@@ -5,6 +5,7 @@
 
 #include "engine/core.h"
 #include "engine/widgets/text.h"
+#include "ui/helpers/change_value_process.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,25 @@ std::string Grouped(double value, double unit, int decimals) {
     return rounded < 0 ? "-" + text : text;
 }
 
+struct CountUps {
+    struct Entry {
+        engine::Ref<engine::Text> label;
+        engine::Ref<ChangeValueProcess> process;
+    };
+    std::vector<Entry> TxDic;
+};
+
+/// The count that is under way on a label, or a new one.
+ChangeValueProcess& CountUpOf(engine::Text& label) {
+    auto& counts = engine::Local<CountUps>().TxDic;
+    std::erase_if(counts, [](const CountUps::Entry& each) { return !each.process; });
+    for (const auto& [counted, process] : counts) {
+        if (counted == &label) return *process;
+    }
+    counts.push_back({&label, &engine::NewNode("ChangeValueProcess").Add<ChangeValueProcess>()});
+    return *counts.back().process;
+}
+
 }  // namespace
 
 std::string CustomTools::FromatString(double target) {
@@ -52,6 +72,13 @@ engine::Color CustomTools::HexToColor(std::string_view value) {
         }
     }
     throw std::invalid_argument(fmt::format("\"{}\" is no colour", value));
+}
+
+void CustomTools::ShowChange(engine::Text& tx, double start, double end, float during,
+                             const std::string& foramt) {
+    ChangeValueProcess& process = CountUpOf(tx);
+    const auto finish = [&process] { engine::DestroyNow(&process.node()); };
+    process.Init(tx, start, end, during, {&process, finish}, foramt);
 }
 
 float CustomTools::DeltaTime() { return std::min(engine::Time().delta, kLongestFrame); }

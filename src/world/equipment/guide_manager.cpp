@@ -1,7 +1,7 @@
 #include "world/equipment/guide_manager.h"
 
+#include "engine/core.h"
 #include "engine/widgets/controls.h"
-#include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/prefs/crypto_prefs.h"
 #include "ui/framework/ui_manager.h"
@@ -12,7 +12,6 @@ namespace {
 
 enum Step { kOpenEquipTab, kPickItem, kPressButton };
 
-const EquipManager& Inventory() { return *DataManager::Instance().EquipManager; }
 const GuideTargets& Targets() { return engine::Local<GuideTargets>(); }
 
 }  // namespace
