@@ -15,7 +15,7 @@ struct Lighting {
     float intensity = 1;
     Color sky{0.67f, 0.69f, 0.74f};     ///< Ambient light on what faces up.
     Color ground{0.58f, 0.49f, 0.48f};  ///< Ambient light on what faces down.
-    Color shadow{0.74f, 0.68f, 0.76f};  ///< Multiplies the ground where a shadow lies.
+    Color shadow{0.79f, 0.73f, 0.79f};  ///< Multiplies the ground where a shadow lies.
 };
 
 /// A sun that shines along its node's +z. Of those that a camera sees, the last one counts.
