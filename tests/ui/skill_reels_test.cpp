@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "combat/records/player_role_info.h"
+#include "combat/skills/skill_info.h"
+#include "foundation/tables/local_model_manager.h"
+#include "ui/run/choose_skill_view.h"
+#include "ui/run/skill_offer.h"
+#include "view_test.h"
+#include "world/drops/result_reward.h"
+#include "world/map/level_data.h"
+
+namespace game {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+using SkillOffer = GameTest;
+
+TEST_F(SkillOffer, EachSetFillsAReelAndNoPickComesTwice) {
+    const std::string set = "21,10;22,10;23,10;24,10;25,10;26,10";
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto offer = DrawSkillOffer(set + '|' + set + '|' + set, {"22"});
+        ASSERT_EQ(offer.size(), 9u);
+        EXPECT_THAT(offer, Each(testing::AllOf(testing::Ge(21), testing::Ne(22))));
+        EXPECT_EQ(std::ranges::count(offer, offer[0]), 1);
+        EXPECT_EQ(std::count(offer.begin() + 3, offer.end(), offer[3]), 1);
+    }
+}
+
+TEST_F(SkillOffer, WeightsDecideThePickAndABoundaryGoesToTheEarlier) {
+    int first = 0;
+    for (int draw = 0; draw < 600; ++draw) first += DrawSkillOffer("21,1;22,2", {})[0] == 21;
+    EXPECT_NEAR(first, 400, 45);
+}
+
+TEST_F(SkillOffer, ThinSetsAreMadeUpToNineFromTheBasicSkills) {
+    for (const auto& [cell, pick] : {std::pair{"", 1}, {"30,0", 30}, {"22,5", 1}, {"x,1;31,5", 31}}) {
+        const auto offer = DrawSkillOffer(cell, {"22"});
+        ASSERT_EQ(offer.size(), 9u);
+        EXPECT_EQ(offer[0], pick) << cell;
+        EXPECT_THAT(std::vector(offer.begin() + 1, offer.end()), Each(testing::AllOf(testing::Ge(1), testing::Le(9))));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("x,1")));
+}
+
+class Reels : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        WriteTable("Result_Reward_Data", "ID\tRewardType\tNumOrEquipId\n1\t1\t75\n2\t2\t7");
+        StartRun();
+    }
+
+    ChooseSkillUIView& EnterBar() {
+        GameCtrl::Instance().SetIsPause(true);
+        return dynamic_cast<ChooseSkillUIView&>(Open(UITYPE::ChooseSkillUIView));
+    }
+
+    static std::vector<float> Heights(const ChooseSkillUIView& reels) {
+        std::vector<float> heights;
+        for (const auto& cell : reels.chooseones) heights.push_back(cell->node().localPosition().y);
+        return heights;
+    }
+};
+
+TEST_F(Reels, SpinInAPauseAndStopOneRowLowerWhateverTheFrameLength) {
+    for (float frame : {engine::kFrameSeconds, 0.07f, 1.3f}) {
+        ChooseSkillUIView& reels = EnterBar();
+        for (int i = 0; i < 90; ++i) world->Step(frame);
+        EXPECT_THAT(Heights(reels), ElementsAre(0, -180, 180, 0, -180, 180, 0, -180, 180)) << frame;
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            const auto id = std::to_string(reels.chooseones[kCellsPerReel * reel]->skillid);
+            EXPECT_EQ(reels.skillnameList[reel]->text, Tables().GetSkill_SkillDataModelInstance().GetElementById(id)->Name);
+        }
+        UIManager::Instance().CloseUI(UITYPE::ChooseSkillUIView);
+    }
+}
+
+TEST_F(Reels, OnlyAStoppedMiddleCellGivesItsSkillAndStartsTheNextLevel) {
+    for (int level = 1; level <= 2; ++level) {
+        ChooseSkillUIView& reels = EnterBar();
+        const ChooseSkillItem& middle = *reels.chooseones[3];
+        ASSERT_TRUE(RunUntil([&] { return engine::TouchablePoint(middle.node()).has_value(); }, 2));
+        EXPECT_EQ(middle.node().localPosition().y, 0);
+
+        Tap(*world, reels.chooseones[4]->node());
+        EXPECT_TRUE(reels.IsOpened());
+        Tap(*world, middle.node());
+        EXPECT_FALSE(reels.IsOpened());
+        EXPECT_FALSE(GameCtrl::Instance().IsPause());
+        EXPECT_EQ(Player::Instance()->RoleInfo->skillInfoList.back()->Id, std::to_string(middle.skillid));
+        EXPECT_EQ(MapLevelDataModule::curLevelId(), level + 1);
+    }
+}
+
+TEST_F(Reels, ASkillTakenAsOftenAsAllowedLeavesTheOffer) {
+    const auto id = std::to_string(ChooseSkillUIView::GetSkill9().front());
+    const int most = Tables().GetSkill_SkillDataModelInstance().GetElementById(id)->ChooseMaxNUm;
+    for (int i = 0; i < most; ++i) Player::Instance()->InitAddSkill(id);
+    for (int draw = 0; draw < 100; ++draw) {
+        ASSERT_NE(std::to_string(ChooseSkillUIView::GetSkill9().front()), id);
+    }
+}
+
+TEST_F(Reels, EachShowingMovesTheRewardCursorAndAVideoGrantsItsRow) {
+    ResultRewardDataModule::SetResultRewardID(3);
+    ChooseSkillUIView& reels = EnterBar();
+    EXPECT_EQ(ResultRewardDataModule::ResultRewardID(), 2);
+
+    const int gold = RoleManager::PlayerRoleInfo()->Gold;
+    const engine::Vec3 home = Named("RewardButton").localPosition();
+    reels.OnVideoSuccess();
+    RunFor(1.3f);
+    EXPECT_EQ(RoleManager::PlayerRoleInfo()->Gold, gold + 75);
+    EXPECT_FALSE(Named("RewardButton").activeSelf());
+    EXPECT_EQ(Named("RewardButton").localPosition(), home);
+
+    reels.ShowAdReward();
+    EXPECT_EQ(Named<engine::Image>("ImgEquipIcon").sprite->name, "equip_shotgun");
+}
+
+}  // namespace
+}  // namespace game
