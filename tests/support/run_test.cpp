@@ -29,6 +29,8 @@ void RunTest::StartRun(int theme, int boss) {
     GameCtrl::SetCurrentTheme(theme);
     GameCtrl::curBoosId() = boss;
     RaiseGameState(GameState::Game);
+    // The finger that picked the boss is up again, or the first frame would fire a volley.
+    Hero().MoveEnd();
 }
 
 void RunTest::StartEmptyRun() {

@@ -58,6 +58,7 @@ void MapManager::DispatchBoss() {
     _isCreateBoss = false;
     _waveList = {{SpawnRecord{std::to_string(_bossId), 1, 1, 0}}};
     _needEnemyNum = 1;
+    _waveEnemyNum = 0;
     waveID = 0;
     AnnounceBoss();
     HideObs();
