@@ -11,21 +11,7 @@
 #include "engine/core.h"
 #include "engine/scene/world.h"
 #include "engine/storage/store.h"
-
-/// A fresh folder that is removed again with all that is in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    /// Writes a file at a relative path, making its folders.
-    void Write(std::string_view file, std::string_view bytes) const;
-
-private:
-    std::string path_;
-};
+#include "support/temp_folder.h"
 
 /// A test in a real, seeded world of its own, over a real store in a temporary folder. It fails if
 /// an error was logged that it did not claim with `TakeErrors`.

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/world.h"
+#include "support/temp_folder.h"
+
+namespace desktop {
+class Capture;
+}
+
+namespace playtest {
+
+/// The game did not do what a player would wait for.
+class Stuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game, booted from its first scene, with the bookkeeping of whoever plays it by script.
+class Session {
+public:
+    struct Settings {
+        std::uint64_t seed = 1;
+        std::string saveDir;  ///< Empty for a fresh temporary save.
+        std::string contentDir = DUSTLINE_CONTENT_DIR;
+        std::string shotsDir;  ///< Empty for no pictures.
+    };
+
+    /// Stands in for `World::Step`, for those who measure frames.
+    std::function<void(engine::World&)> stepper = [](engine::World& world) { world.Step(); };
+
+    explicit Session(Settings settings);
+    ~Session();
+
+    /// Quits the game and launches it again over the same save.
+    void Restart();
+
+    /// Throws `Stuck` when two minutes have passed since the last `NoteProgress`.
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Steps until `done`; `what` names the wait if it gets stuck.
+    void WaitUntil(std::string_view what, const std::function<bool()>& done);
+    void NoteProgress() { lastProgress_ = frames_; }
+
+    /// Saves the frame as "<number>-<name>.png", if pictures were asked for.
+    void Shoot(std::string_view name);
+
+    std::uint64_t seed() const { return settings_.seed; }
+    std::int64_t frames() const { return frames_; }
+    /// The errors that the game has logged. Each is printed as it comes.
+    int errors() const { return errors_; }
+    int nodes() const { return world_->CountNodes(); }
+    /// Over the positions and the health of the hero and the monsters in every frame.
+    std::uint64_t stateHash() const { return stateHash_; }
+
+private:
+    void Launch();
+    void Quit();
+    void ReportErrors();
+    void HashState();
+
+    Settings settings_;
+    TempFolder temporarySave_;
+    std::unique_ptr<desktop::Capture> capture_;
+    std::unique_ptr<engine::Store> store_;
+    std::unique_ptr<engine::World> world_;
+
+    std::string waitingFor_;
+    std::int64_t frames_ = 0;
+    std::int64_t lastProgress_ = 0;
+    std::uint64_t stateHash_ = 0;
+    int launches_ = 0;
+    int errors_ = 0;
+    int shots_ = 0;
+};
+
+}  // namespace playtest
