@@ -11,6 +11,9 @@ class Spy final : public Component, public PressHandler, public DragHandler {
 public:
     std::string heard;
 
+    void Describe(Fields& field) override {
+        field.Method("Ring", [this] { heard += "ring "; });
+    }
     void OnPointerDown(const PointerEvent&) override { heard += "down "; }
     void OnPointerUp(const PointerEvent&) override { heard += "up "; }
     void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
@@ -111,8 +114,24 @@ TEST_F(Touching, AHandlerMayDestroyItsOwnButtonOrThrow) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("spent")));
 }
 
+TEST_F(Touching, ContentBindsAButtonToAMethodAboveIt) {
+    Register<Spy>();
+    Show(R"(
+  - name: owner
+    components: {Spy: {}}
+    children:
+      - {name: sound, components: {Button: {size: 100, call: Ring}}}
+      - {name: misspelt, components: {Button: {size: 100, at: [200, 0], call: Rign}}})");
+    Tap(*world, Named("sound").node());
+    Tap(*world, Named("misspelt").node());
+    EXPECT_EQ(Named<Spy>("owner").heard, "ring ");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Rign")));
+}
+
 TEST_F(Touching, AToggleFlipsItsMarkAndTellsOfEachChange) {
-    Show("  - {name: toggle, components: {Toggle: {size: 100, isOn: true, mark: m}}, children: [{name: m}]}");
+    Show(
+        "  - {name: toggle, components: {Toggle: {size: 100, isOn: true, mark: m}}, children: "
+        "[{name: m}]}");
     auto& toggle = Named<Toggle>("toggle");
     std::vector<bool> told;
     toggle.onValueChanged.Add([&](bool on) { told.push_back(on); });
@@ -156,7 +175,8 @@ TEST_F(Touching, ContentPulledPastItsEndResistsAndSpringsBack) {
         Named("list").SetHeight(height);
         Press(*world, {350, 650});
         MoveTo(*world, {350, 450});
-        EXPECT_THAT(Named("list").anchoredPosition().y, testing::AllOf(testing::Lt(-50), testing::Gt(-150)));
+        EXPECT_THAT(Named("list").anchoredPosition().y,
+                    testing::AllOf(testing::Lt(-50), testing::Gt(-150)));
         Release(*world);
         RunFor(1.5f);
         EXPECT_NEAR(Named("list").anchoredPosition().y, 0, 0.01) << height;
