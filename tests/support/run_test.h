@@ -16,7 +16,7 @@ class RoleAttributes;
 class RunTest : public GameTest {
 protected:
     /// The theme and the boss of the levels that `WriteLevels` writes.
-    static constexpr int kTestTheme = 9;
+    static constexpr int kTestTheme = 1;
     static constexpr int kTestBoss = 101;
 
     /// Loads the scene, unless it is loaded, and waits for the main menu.

@@ -164,23 +164,25 @@ TEST_F(Flow, TheCameraKnowsWhatIsOnScreenAndFlashesRed) {
 
 TEST_F(Flow, OnlyAVictoryInTheHighestThemeUnlocksTheNext) {
     WriteSection(0, "[]");
+    WriteYaml("Prefabs/Map/Theme2/Level0", "use: Prefabs/Map/Kit/Section");
     struct Case {
-        int nextTheme, needs, highest;
+        int played, nextNeeds, highest;
         bool dead;
         int highestAfter, chosenAfter;
     };
-    for (const Case& each : {Case{10, 9, 9, false, 10, 10},
-                             {10, 9, 9, true, 9, 9},
-                             {10, 10, 9, false, 9, 9},
-                             {10, 9, 11, false, 11, 9},
-                             {11, 0, 9, false, 9, 9}}) {
+    for (const Case& each : {Case{1, 1, 1, false, 2, 2},
+                             {1, 1, 1, true, 1, 1},
+                             {1, 2, 1, false, 1, 1},
+                             {1, 1, 2, false, 2, 1},
+                             {2, 1, 2, false, 2, 2}}) {
         WriteTable("Z_Map_mapData",
                    fmt::format("ID\tThemeId\tPreThemeNum\tBossId\tLevelNum\tLevelType\t"
                                "LevelPrefabId\tMonster\n"
-                               "1\t9\t0\t101\t1\t1\t0,0\t11,1,1,0\n2\t{}\t{}\t102\t1\t1\t0,0",
-                               each.nextTheme, each.needs));
+                               "1\t1\t0\t101\t1\t1\t0,0\t11,1,1,0\n"
+                               "2\t2\t{}\t101\t1\t1\t0,0\t11,1,1,0",
+                               each.nextNeeds));
         Restart();
-        StartRun(kTestTheme, kTestBoss);
+        StartRun(each.played);
         GameCtrl::SetCurrentMaxTheme(each.highest);
         RoleManager::PlayerRoleInfo()->AddGold(30);
         if (each.dead) HeroAttributes().Hp = 0;

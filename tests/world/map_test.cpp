@@ -187,8 +187,8 @@ TEST_F(Map, TheWaveDispatcherRunsWavesThenTheBarThenTheBoss) {
     WriteTable(
         "Z_Map_mapData",
         "ID\tThemeId\tBossId\tLevelNum\tLevelType\tLevelPrefabId\tMonster\tMonsterBloodRatio\n"
-        "1\t9\t101\t1\t1\t0,0\t11,1,3,0;11,2,1,0|11,1,1,0;\t1\n"
-        "2\t9\t101\t2\t2\t0,0\t11,1,1,0\t1");
+        "1\t1\t101\t1\t1\t0,0\t11,1,3,0;11,2,1,0|11,1,1,0;\t1\n"
+        "2\t1\t101\t2\t2\t0,0\t11,1,1,0\t1");
     StartStill();
     MapManager& level = MapManager::Instance();
     EXPECT_THAT(TakeErrors(), ElementsAre("地图id:1的Monster配置格式错误"));
