@@ -1,0 +1,59 @@
+#include "combat/arena.h"
+#include "combat/skills/skill_info.h"
+#include "engine/graphics/sprite.h"
+#include "foundation/app/constants.h"
+#include "foundation/tables/local_model_manager.h"
+#include "world/equipment/equip_info.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+using ShippedCombat = ShippedArena;
+
+TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
+    for (const auto& gun : Tables().GetEquipment_EquipBasicModelInstance().GetAllElements()) {
+        if (EQUIP_TYPE{gun.typeID} != EQUIP_TYPE::WEAPON) continue;
+        SCOPED_TRACE(gun.name);
+        StartRun();
+        ctrl().ChangeEquipInBattle(EQUIP_TYPE::WEAPON, gun.ID);
+        auto& monster = SpawnMonster({0, 0, -7});
+        monster.DisableBehaviorTree();
+
+        SteerTo(kStart);
+        ASSERT_TRUE(RunUntil([] { return !Bullets().empty(); }, 1));
+        Step(2);
+        const std::vector<BaseBullet*> shots = Bullets();
+        for (std::size_t i = 1; i < shots.size(); ++i) {
+            EXPECT_GT(Distance(shots[0]->node().position(), shots[i]->node().position()), 0.1f);
+        }
+        EXPECT_TRUE(RunUntil([&] { return monster.state() == StateConfig::STATE_DEATH; }, 2));
+
+        Release(*world);
+        roster().RemoveAllEnemy();
+        RunFor(0.5f);
+        for (BaseBullet* bullet : Bullets()) bullet->Dispose();
+    }
+}
+
+TEST_F(ShippedCombat, EverySkillOfTheHeroChangesHowItFights) {
+    const auto fighting = [] {
+        const RoleAttributes& a = attributes();
+        const WeaponInfo& w = weapon();
+        return std::tuple(a.Hp, a.Attack, a.Defense, a.CritRate, a.KillRate, a.MoveSpeed,
+                          w.AttackSpeed, w.ShotPortCount, w.ColumnCountPerShotPort,
+                          w.BulletCountPreColumn);
+    };
+    hero().AddPlayerHp(-1);
+    for (const auto& skill : Tables().GetSkill_SkillDataModelInstance().GetAllElements()) {
+        if (SkillType{skill.Type} != SkillType::Player) continue;
+        const auto before = fighting();
+        hero().InitAddSkill(skill.ID);
+        EXPECT_NE(fighting(), before) << skill.Name;
+        EXPECT_EQ(weapon().ShotPortCount % 2, 1) << skill.Name;
+        EXPECT_TRUE(Load<Sprite>(AssetManager::DIR_PNG + skill.Icon)) << skill.Name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+#include "combat/arena.h"
+#include "combat/hero/player_avatar.h"
+#include "combat/hero/role.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/renderer.h"
+#include "foundation/app/constants.h"
+#include "foundation/events/event_manager.h"
+#include "ui/floating/ui_item_blood.h"
+#include "ui/framework/ui_manager.h"
+#include "world/camera/camera_adjust.h"
+#include "world/camera/camera_follow.h"
+#include "world/equipment/equip_info.h"
+#include "world/flow/game_ctrl.h"
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+
+namespace {
+
+class Hero : public Arena {
+protected:
+    static Vec3 place() { return hero().node().position(); }
+    static Role& looks() { return *hero().node().Get<Role>(); }
+    static int legs() { return hero().animator->GetInteger(PlayerAvatar::STR_ANGLE0); }
+    static bool IsShowing(const char* view) {
+        const auto views = FindAll<UIBase>();
+        return std::any_of(views.begin(), views.end(), [&](const UIBase* each) {
+            return TypeName(typeid(*each)) == view;
+        });
+    }
+    static std::vector<std::string> Shown(const Node* parent) {
+        std::vector<std::string> names;
+        for (const Node* model : parent->children()) {
+            if (model->activeSelf()) names.push_back(model->name);
+        }
+        return names;
+    }
+    /// A trigger right on the hero.
+    Node& Touch(const char* tag) {
+        Node& thing = Spawn(fmt::format(
+            "{{tag: {}, components: {{BoxCollider: {{size: 2, isTrigger: true}}}}}}", tag));
+        thing.SetPosition(place());
+        Step();
+        return thing;
+    }
+    /// The volleys that the hero fires in that time.
+    int CountVolleys(float seconds) {
+        int volleys = 0;
+        const EventManager::EVENT count = [&] { ++volleys; };
+        EventManager::Instance().AddListener(EventConfig::EVENT_ENEMY_CHANGE_POSITION, count);
+        RunFor(seconds);
+        EventManager::Instance().RemoveListener(EventConfig::EVENT_ENEMY_CHANGE_POSITION, count);
+        return volleys;
+    }
+};
+
+TEST(HeroAngles, BordersBelongToTheSectorBelow) {
+    struct Case {
+        float angle;
+        int walk, attack;
+    };
+    for (auto [angle, walk, attack] :
+         {Case{0, 1, 1}, {22.5f, 1, 1}, {22.6f, 2, 1}, {45, 2, 1}, {45.1f, 2, 2}, {135, 4, 2},
+          {157.6f, 5, 3}, {180, 5, 3}, {-22.5f, 8, 1}, {-45, 8, 4}, {-67.5f, 7, 4},
+          {-112.5f, 6, 4}, {-135, 6, 3}, {-157.4f, 6, 3}, {-157.5f, 5, 3}, {-180, 6, 4}}) {
+        EXPECT_EQ(Player::GetWalkAngle(angle), walk) << angle;
+        EXPECT_EQ(Player::GetAttackAngle(angle), attack) << angle;
+    }
+}
+
+TEST_F(Hero, WalksToTheFingerAtItsSpeedAndStopsWhenItLifts) {
+    SteerTo({3, 0, -10});
+    RunFor(0.5f);
+    EXPECT_NEAR(Distance(place(), kStart), 3, 0.15f);
+    EXPECT_TRUE(hero().IsFighting());
+    RunFor(1);
+    EXPECT_THAT(place(), IsNear({3, 0, -10}, 0.05f));
+
+    SteerTo({-3, 0, -10});
+    RunFor(0.2f);
+    Release(*world);
+    const Vec3 stopped = place();
+    RunFor(0.5f);
+    EXPECT_THAT(place(), IsNear(stopped, 0.05f));
+    EXPECT_TRUE(hero().IsWalking());
+}
+
+TEST_F(Hero, LegsFollowTheWayItMoves) {
+    struct Case {
+        Vec3 way;
+        int angle;
+    };
+    for (auto [way, angle] : {Case{kForward, 1}, {-kRight, 3}, {-kForward, 5}, {kRight, 7}}) {
+        SteerTo(place() + way * 3.f);
+        Step(6);
+        EXPECT_EQ(legs(), angle);
+    }
+    Release(*world);
+    EXPECT_EQ(legs(), 1) << "it keeps up with the rig";
+    hero().followCam->stop = true;
+    Step();
+    EXPECT_EQ(legs(), 0);
+}
+
+TEST_F(Hero, StaysInThePlayArea) {
+    Press(*world, {1079, 1919});
+    RunFor(5);
+    EXPECT_NEAR(place().z, CameraAdjust::Instance()->RightTop->position().z, 0.01f);
+    EXPECT_LE(place().x, CameraAdjust::Instance()->RightTop->position().x);
+}
+
+TEST_F(Hero, AWallHoldsItUntilATouchOrTheEdgeOfTheView) {
+    hero().node().Move(kRight * 2.f);
+    Step();
+    Touch(TagConfig::TAG_Wall);
+    hero().followCam->MapMoveSelf(2);
+    Step();
+    EXPECT_THAT(place(), IsNear(kStart + kRight * 2.f, 0.05f));
+
+    hero().followCam->MapMoveSelf(5);
+    Step(2);
+    EXPECT_EQ(hero().movingType, PlayerMovingType::Free);
+    EXPECT_EQ(place().x, 0);
+
+    Touch(TagConfig::TAG_Wall);
+    EXPECT_EQ(hero().movingType, PlayerMovingType::Locked);
+    SteerTo(place());
+    EXPECT_EQ(hero().movingType, PlayerMovingType::Free);
+}
+
+TEST_F(Hero, FiresAtItsWeaponsPaceOnlyWhileTheFingerIsDown) {
+    EXPECT_EQ(CountVolleys(1), 0);
+    SteerTo(kStart);
+    EXPECT_EQ(CountVolleys(1.9f), 4);
+    hero().InitAddSkill("dukes");
+    EXPECT_EQ(CountVolleys(1.2f), 2 * 3);
+    Release(*world);
+    Step();
+    EXPECT_EQ(CountVolleys(1), 0);
+}
+
+TEST_F(Hero, ShootsAMonsterAheadDead) {
+    const auto& ahead = SpawnMonster({0, 0, -6});
+    const auto& aside = SpawnMonster({3, 0, -12});
+    SteerTo(kStart);
+    ASSERT_TRUE(RunUntil([&] { return ahead.state() == StateConfig::STATE_DEATH; }, 4));
+    EXPECT_EQ(hero().enemy, &aside);
+    EXPECT_EQ(aside.RoleInfo->RoleAttributes->Hp, 55) << "the hero does not aim";
+}
+
+TEST_F(Hero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
+    int redFlashes = 0;
+    EventManager::Instance().AddListener(EventConfig::EVENT_CAMERA_RED, [&] { ++redFlashes; });
+    const Material& jacket = looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
+
+    ShootHero(5);
+    EXPECT_EQ(attributes().Hp, 100);
+    EXPECT_EQ(redFlashes, 0);
+    EXPECT_EQ(jacket.color(), (Color{1, 0, 0, 1}));
+    RunFor(0.3f);
+    EXPECT_EQ(jacket.color(), kBlack);
+
+    ShootHero(25);
+    EXPECT_EQ(attributes().Hp, 80);
+    EXPECT_EQ(redFlashes, 1);
+    EXPECT_FALSE(Touch(TagConfig::TAG_ENEMY_BULLET).activeSelf());
+    EXPECT_EQ(attributes().Hp, 80);
+}
+
+TEST_F(Hero, AMonstersTouchHurtsInFullOnceASecond) {
+    SpawnMonster(kStart);
+    SpawnMonster(kStart);
+    EXPECT_EQ(attributes().Hp, 85);
+
+    RunFor(1);
+    auto& corpse = SpawnMonster({0, 0, 0});
+    corpse.SetState(StateConfig::STATE_DEATH);
+    corpse.node().SetPosition(kStart);
+    Step(2);
+    EXPECT_EQ(attributes().Hp, 85);
+    SpawnMonster(kStart);
+    EXPECT_EQ(attributes().Hp, 70);
+}
+
+TEST_F(Hero, DiesOnceStaysDownAndOpensTheReport) {
+    int deaths = 0;
+    EventManager::Instance().AddListener(EventConfig::EVENT_GAME_PLAYERDEAD, [&] { ++deaths; });
+    hero().ApplyDamage(100);
+    Step();
+    EXPECT_TRUE(hero().followCam->IsStop());
+    EXPECT_FALSE(hero().GetItemBlood()->node().active());
+
+    SteerTo({3, 0, -10});
+    hero().DemoPlayAttack();
+    EXPECT_EQ(hero().animator->state(), "shuangqiang_death");
+    EXPECT_EQ(CountVolleys(2.8f), 0);
+    EXPECT_THAT(place(), IsNear(kStart, 0.05f));
+    EXPECT_FALSE(IsShowing("ReportView"));
+    RunFor(0.3f);
+    EXPECT_TRUE(IsShowing("ReportView"));
+    EXPECT_EQ(deaths, 1);
+
+    StartRun();
+    RunFor(0.5f);
+    EXPECT_NE(hero().animator->state(), "shuangqiang_death");
+    EXPECT_TRUE(hero().GetItemBlood()->node().active());
+}
+
+TEST_F(Hero, RevivesWithAShieldAgainstBulletsAndAGatling) {
+    hero().ApplyDamage(100);
+    Step();
+    hero().RevivePlayer();
+    EXPECT_TRUE(ctrl().Gatlin_isUse);
+    ShootHero(50);
+    hero().ApplyDamage(10);
+    EXPECT_EQ(attributes().Hp, 90);
+    RunFor(3);
+    ShootHero(50);
+    EXPECT_EQ(attributes().Hp, 45);
+}
+
+TEST_F(Hero, TheGatlingLoadsFiresAndGivesTheImprovedWeaponBack) {
+    hero().InitAddSkill("fan");
+    ctrl().GetWeaponTimeEquip();
+    SteerTo(kStart);
+    EXPECT_EQ(CountVolleys(0.45f), 0);
+    EXPECT_NEAR(CountVolleys(2), 18, 2);
+
+    ctrl().GetWeaponTimeEquip();
+    hero().InitAddSkill("fan");  // Lost with the gatling.
+    RunFor(9.9f);
+    EXPECT_EQ(weapon().WeaponId, "13");
+    EXPECT_EQ(hero().animator->controller()->name(), "jiatelin");
+    RunFor(0.2f);
+    EXPECT_EQ(weapon().WeaponId, "1");
+    EXPECT_EQ(weapon().ShotPortCount, 3);
+    EXPECT_EQ(weapon().AttackSpeed, 0.5f);
+    EXPECT_EQ(hero().animator->controller()->name(), "shuangqiang");
+}
+
+TEST_F(Hero, TheBartenderPausesTheGameAndTakesTheGatling) {
+    ctrl().GetWeaponTimeEquip();
+    Touch(TagConfig::TAG_JIUBAO);
+    EXPECT_TRUE(GameCtrl::Instance().IsPause());
+    EXPECT_FALSE(ctrl().Gatlin_isUse);
+    EXPECT_TRUE(IsShowing("ChooseSkillUIView"));
+}
+
+TEST_F(Hero, HeadshotChanceCountsInWholeThousandths) {
+    for (auto [rate, least, most] : {std::tuple{0.0009f, 0, 0}, {0.25f, 650, 850}, {1.f, 3000, 3000}}) {
+        attributes().KillRate = rate;
+        int kills = 0;
+        for (int roll = 0; roll < 3000; ++roll) kills += hero().IsKillRate();
+        EXPECT_TRUE(kills >= least && kills <= most) << rate << ": " << kills;
+    }
+}
+
+TEST_F(Hero, TheJoystickSteersOnlyWhenTouchSteeringIsOff) {
+    const JoyData reading{.name = JoyData::kMoveJoy, .direction = {3, 0, 0}};
+    hero().OnMoveStart(reading);
+    EXPECT_FALSE(hero().bMoving);
+
+    hero().isNewJoy = false;
+    hero().OnMoveStart(reading);
+    hero().OnMoving(reading);
+    EXPECT_THAT(hero().MoveDirection, IsNear({12, 0, 0}));
+    EXPECT_TRUE(hero().arrow->active());
+    hero().OnMoveEnd(reading);
+    EXPECT_FALSE(hero().bMoving || hero().arrow->active());
+}
+
+TEST_F(Hero, DragToShootCarriesItsNodeAndSpendsSpareBullets) {
+    ctrl().playerObj = &NewNode("Dragged");
+    ctrl().mainRole = &looks();
+    ctrl().isStartGame = true;
+    ctrl().LeftBulletNum = 1;
+    hero().isNewJoy = false;
+    hero().SetCatlingLoadTime();
+    Press(*world, {810, 960});
+    Step(9);
+    EXPECT_NEAR(ctrl().playerObj->position().x, 5.625f / 2, 0.01f);
+    EXPECT_EQ(FindAllTagged(TagConfig::TAG_PLAYER_BULLET).size(), 2u + 1);
+}
+
+TEST_F(Hero, EachSlotShowsOneModel) {
+    Node& figure = Spawn(R"(
+components: {Role: {ClothesParent: c, LeftHandParent: l, RightHandParent: r}}
+children:
+  - {name: c, children: [{name: jackhuang}, {name: vest}, {name: maozibai, active: false}]}
+  - {name: l, children: [{name: shouqiang_L}]}
+  - {name: r, children: [{name: shouqiang_R}, {name: rifle}]}
+)");
+    Role& role = *figure.Get<Role>();
+    role.PutonEquip(EQUIP_TYPE::WEAPON, "rifle", true);
+    role.PutonEquip(EQUIP_TYPE::NONE, "", true);
+    EXPECT_THAT(Shown(role.LeftHandParent), ElementsAre());
+    EXPECT_THAT(Shown(role.RightHandParent), ElementsAre("rifle"));
+    EXPECT_THAT(Shown(role.ClothesParent), ElementsAre("jackhuang", "maozibai"));
+
+    role.PutonEquip(EQUIP_TYPE::WEAPON, "", true);
+    role.PutonEquip(EQUIP_TYPE::CLOTHES, "vest", true);
+    EXPECT_THAT(Shown(role.LeftHandParent), ElementsAre("shouqiang_L"));
+    EXPECT_THAT(Shown(role.RightHandParent), ElementsAre("shouqiang_R"));
+    EXPECT_THAT(Shown(role.ClothesParent), ElementsAre("vest", "maozibai"));
+}
+
+TEST_F(Hero, TheEquipmentPagesFigureAdmiresANewThingAndThenIdles) {
+    Node& figure = Spawn(R"(
+components:
+  Role: {ClothesParent: ., PlayerAnimator: .}
+  Animator:
+    controller:
+      clips: {fankui_maozi: {length: 0.5}, idle_shuangshou1: {loop: true}, idle_shuangshou2: {}}
+)");
+    Role& role = *figure.Get<Role>();
+    role.SetIsUIRole();
+    role.PutonEquip(EQUIP_TYPE::HAT, "", true);
+    RunFor(0.4f);
+    EXPECT_EQ(role.PlayerAnimator->state(), "fankui_maozi");
+    for (const char* idle : {"idle_shuangshou1", "idle_shuangshou2", "idle_shuangshou1"}) {
+        EXPECT_TRUE(RunUntil([&] { return role.PlayerAnimator->state() == idle; }, 20)) << idle;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <climits>
+
+#include "combat/arena.h"
+#include "combat/skills/skill_info.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/prefs/crypto_prefs.h"
+#include "world/equipment/equip_manager.h"
+#include "world/map/map_manager.h"
+
+using namespace engine;
+using namespace game;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Records : public Arena {
+protected:
+    static PlayerRoleInfo& saved() { return *RoleManager::PlayerRoleInfo(); }
+    static EquipManager& inventory() { return *DataManager::Instance().EquipManager; }
+    void Wear(int configId) {
+        inventory().AddEquip(configId, configId);
+        inventory().PutOnEquip(configId);
+    }
+    void Relaunch() { SetUp(); }
+};
+
+TEST_F(Records, NamedChangesReadTheirValueAndKeepTheirBounds) {
+    struct Case {
+        const char *name, *value;
+        bool add;
+        int hp, maxHp, attack;
+    };
+    for (const Case& c : {
+             Case{"Hp", "50", true, 100, 100, 10},
+             {"Hp", "500", false, 0, 100, 10},
+             {"MaxHp", "50", true, 130, 150, 10},
+             {"MaxHp", "30", false, 50, 70, 10},
+             {"MaxHp", "2147483647", true, INT_MAX, INT_MAX, 10},
+             {"Attack", "-2147483648", false, 80, 100, INT_MAX},
+             {"Attack", "11", false, 80, 100, 0},
+             {"Attack", "1.5", true, 80, 100, 10},
+             {"AttackPlus", "0.55", true, 80, 100, 15},
+             {"AttackPlus", "2", false, 80, 100, -10},
+             {"AttackPlus", "1e30", true, 80, 100, INT_MAX},
+             {"attack", "1", true, 80, 100, 10},
+             {"Hp", "", true, 80, 100, 10},
+         }) {
+        PlayerRoleAttributes a("1");
+        a.Hp = 80;
+        a.ApplyChangeAttribute(c.name, c.value, c.add);
+        EXPECT_THAT((std::vector{a.Hp, a.MaxHp, a.Attack}), ElementsAre(c.hp, c.maxHp, c.attack))
+            << c.name << " " << c.value;
+    }
+
+    PlayerRoleAttributes a("1");
+    a.ApplyChangeAttribute("CritRate", "0.05", true);
+    a.ApplyChangeAttribute("MoveSpeed", "7", false);
+    a.ApplyChangeAttribute("Weight", "7", true);
+    a.ApplyChangeAttributeByNameId("3", "2", true);
+    a.ApplyChangeAttributeByNameId("99", "2", true);
+    EXPECT_THAT((std::vector{a.CritRate, a.MoveSpeed, a.Weight}), ElementsAre(0.05f, 0, 0));
+    EXPECT_EQ(a.Defense, 7);
+}
+
+TEST_F(Records, MonstersAreScaledForTheLevelAndTruncated) {
+    MapManager::Instance().MonsterBloodRation = 1.5f;
+    MapManager::Instance().MonsterAttackRation = 0.5f;
+    const MonsterRoleInfo monster("11");
+    EXPECT_EQ(monster.RoleAttributes->Hp, 82);
+    EXPECT_EQ(monster.RoleAttributes->MaxHp, 82);
+    EXPECT_EQ(monster.RoleAttributes->Attack, 7);
+    EXPECT_EQ(monster.WalkYRangeMin, 0);
+    EXPECT_EQ(monster.WalkYRangeMax, 1);
+}
+
+TEST_F(Records, MissingRowsGiveEmptyRecords) {
+    for (const char* id : {"13", "nobody"}) {
+        const MonsterRoleInfo monster(id);
+        EXPECT_EQ(monster.RoleAttributes->MaxHp, 0);
+        EXPECT_EQ(monster.WeaponInfo->BulletCountPreColumn, 0);
+        EXPECT_EQ(monster.WalkYRangeMin, 0.4f);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("[zr] WalkYange is error. id=13"));
+
+    hero().InitAddSkill("nothing");
+    EXPECT_THAT(LogLines().back(), HasSubstr("nothing"));
+    EXPECT_EQ(attributes().Attack, 10);
+}
+
+TEST_F(Records, GoldSaturatesAndReportsTheChange) {
+    std::vector<int> heard;
+    EventManager::Instance().AddListener(EventNames::OnChangeGold,
+                                         [&](int change) { heard.push_back(change); });
+    saved().AddGold(300);
+    saved().AddGold(-500);
+    EXPECT_EQ(saved().Gold, 0);
+    saved().AddGold(INT_MAX);
+    saved().AddGold(1);
+    EXPECT_EQ(CryptoPrefs::GetInt("1Gold"), INT_MAX);
+    EXPECT_THAT(heard, ElementsAre(300, -500, INT_MAX, 1));
+}
+
+TEST_F(Records, RestartRebuildsTheHeroFromTablesGoldAndEquipment) {
+    Wear(4);
+    Wear(16);
+    saved().AddGold(100000);
+    inventory().UpgradeEquip(16);
+    const int gold = saved().Gold;
+    EXPECT_EQ(CryptoPrefs::GetInt("1Player_MaxHp"), 150) << "an upgrade saves the whole hero";
+    EXPECT_EQ(CryptoPrefs::GetFloat("1BulletSpeed"), 25);
+    EXPECT_FALSE(CryptoPrefs::HasKey("1AttackSpeed"));
+    saved().RoleAttributes->Attack = 999;  // Saved at quit, and never read back.
+
+    Relaunch();
+    EXPECT_EQ(saved().Gold, gold);
+    EXPECT_THAT((std::vector{attributes().Attack, attributes().Hp, attributes().Defense}),
+                ElementsAre(18, 150, 7));
+    EXPECT_EQ(weapon().WeaponId, "2");
+
+    inventory().PutOffEquip(4);
+    Relaunch();
+    EXPECT_EQ(attributes().Attack, 10);
+    EXPECT_EQ(weapon().WeaponId, "1");
+}
+
+TEST_F(Records, ASaveWithTheResumeMarkerKeepsItsInventory) {
+    Wear(4);
+    CryptoPrefs::SetInt("HasPlayer", 1);
+    Relaunch();
+    Relaunch();
+    EXPECT_TRUE(inventory().IsPlayerEquipById(4));
+}
+
+TEST_F(Records, ARunNeverChangesThePersistentRecord) {
+    for (const char* skill : {"power", "heart", "dukes", "fan"}) hero().InitAddSkill(skill);
+    hero().AddPlayerHp(-70);
+    ctrl().GetWeaponTimeEquip();
+    EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA);
+    EXPECT_EQ(CryptoPrefs::GetInt("1Player_Hp"), 100) << "the run's copy must not save itself";
+
+    StartRun();
+    for (const RoleInfo* record : {static_cast<RoleInfo*>(&saved()), hero().RoleInfo.get()}) {
+        EXPECT_EQ(record->RoleAttributes->Hp, 100);
+        EXPECT_EQ(record->RoleAttributes->Attack, 10);
+        EXPECT_EQ(record->WeaponInfo->WeaponId, "1");
+        EXPECT_EQ(record->WeaponInfo->ShotPortCount, 1);
+        EXPECT_TRUE(record->skillInfoList.empty());
+    }
+    EXPECT_FALSE(saved().BattleRoleObject);
+}
+
+TEST_F(Records, OnlyTheHerosWeaponReloadsItsNumbersOnAChange) {
+    hero().InitAddSkill("fan");
+    hero().InitAddSkill("dukes");
+    EXPECT_EQ(weapon().ShotPortCount, 1);
+    EXPECT_THAT(weapon().FlutterAnglePer, ElementsAre(-5, 5));
+    hero().InitAddSkill("dukes");
+    EXPECT_EQ(weapon().BulletSpeed, 27) << "the same weapon again reloads nothing";
+
+    MonsterWeaponInfo monsters("11", "101");
+    monsters.ChangeWeaponId("13");
+    EXPECT_EQ(monsters.BulletSpeed, 6);
+    EXPECT_EQ(monsters.AttackSpeed, 0.3f);
+    EXPECT_THAT(monsters.FlutterAnglePer, ElementsAre(0, 0));
+}
+
+TEST_F(Records, MuzzlesTakeTurnsFromTheSecond) {
+    PlayerWeaponInfo gun("1", "1");
+    EXPECT_EQ(gun.GetShotPortTransform(), nullptr);
+    gun.WeaponRelativePaths = {"nowhere"};
+    gun.SetShotPortTransforms(&hero().node());
+    EXPECT_EQ(gun.GetShotPortTransform(), &hero().node());
+
+    gun.WeaponRelativePaths = {"gunL", "nowhere", "gunR"};
+    gun.SetShotPortTransforms(&hero().node());
+    for (const char* hand : {"gunR", "gunL", "gunR"}) {
+        EXPECT_EQ(gun.GetShotPortTransform()->parent()->name, hand);
+    }
+}
+
+TEST_F(Records, WeaponChangesNeedTheRightKindOfNumber) {
+    const SkillInfo skill("fan", nullptr);
+    skill.ApplyWeaponAttribute(weapon(), "ColumnDistance", "1");
+    skill.ApplyWeaponAttribute(weapon(), "AttackSpeed", "soon");
+    skill.ApplyWeaponAttribute(weapon(), "Colour", "red");
+    EXPECT_EQ(weapon().AttackSpeed, 0.5f);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    skill.ApplyWeaponAttribute(weapon(), "ColumnDistance", "0.5");
+    skill.ApplyWeaponAttribute(weapon(), "AttackSpeed", "-0.7");
+    EXPECT_EQ(weapon().ColumnDistance, 1);
+    EXPECT_EQ(weapon().AttackSpeed, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("技能id:fan改变的武器属性值填写格式错误"));
+}
+
+TEST_F(Records, SkillsReachTheWeaponsThatTheOtherSideHoldsNow) {
+    SpawnMonster({0, 0, 0});
+    roster().RemoveAllEnemy();
+    StartRun();
+
+    RoleInfo& witch = *SpawnMonster({0, 0, 0}, "12").RoleInfo;
+    EXPECT_EQ(weapon().BulletSpeed, 18) << "the weapon of this run, not of the first";
+    EXPECT_EQ(witch.RoleAttributes->Attack, 20);
+
+    ctrl().GetWeaponTimeEquip();
+    ctrl().StopUseGatling();
+    witch.ApplySkillOnBattle(witch.skillInfoList.at(0).get(), witch.enemyWeaponInfos);
+    EXPECT_EQ(weapon().BulletSpeed, 16);
+
+    hero().InitAddSkill("hex");
+    hero().InitAddSkill("power");
+    EXPECT_EQ(witch.WeaponInfo->BulletSpeed, 4);
+}
+
+}  // namespace
