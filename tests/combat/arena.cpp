@@ -3,25 +3,13 @@
 #include <algorithm>
 
 #include "combat/bullets/bullet_factory.h"
-#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "foundation/app/constants.h"
-#include "world/flow/game_ctrl.h"
-#include "world/map/map_manager.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
-
-/// The hero's share of the game loop.
-class HeroLoop final : public Component {
-    void Frame() override {
-        if (GameCtrl::Instance().IsPause()) return;
-        Player::Instance()->PlayerUpdate();
-        PlayerCtrl::Instance().PlayerCtrlUpdate();
-    }
-};
 
 /// Lets a table be written with "|" between its cells, and blanks around them.
 std::string Tabbed(std::string text) {
@@ -33,36 +21,24 @@ std::string Tabbed(std::string text) {
 }  // namespace
 
 void ShippedArena::SetUp() {
-    GameTest::SetUp();
+    RunTest::SetUp();
     WriteTables();
-    WriteYaml("Scenes/Arena", R"(
-use: Scenes/Game
-children:
-  - {name: GameApp, components: {GameApp: {enabled: false}}}
-  - {name: Ground, layer: Water, components: {BoxCollider: {size: [40, 1, 80], center: [0, -0.5, 0]}}}
-)");
-    ASSERT_TRUE(LoadScene("Arena"));
-    NewNode("GameCtrl").Add<GameCtrl>().SetEnabled(false);
-    Step();
-    MapManager::Instance().MonsterBloodRation = 1;
-    MapManager::Instance().MonsterAttackRation = 1;
-    StartRun();
-    NewNode("Loop").Add<HeroLoop>();
-    Step();
+    StartEmptyRun();
+    Step(2);
 }
 
-void ShippedArena::StartRun() {
-    hero().Reset();
-    ctrl().Init();
-    hero().MoveEnd();
+void ShippedArena::RunAgain() {
+    GoHome();
+    StartEmptyRun();
+    Step(2);
 }
 
 void ShippedArena::SteerTo(Vec3 goal) {
-    const Vec2 point(Camera::Main()->WorldToScreen(goal - kForward * 0.5f));
+    const Vec2 point = ScreenPoint(goal - kForward * 0.5f);
     (Pointer().held ? ::MoveTo : Press)(*world, point, 0);
 }
 
-BaseAbillityContainer& ShippedArena::SpawnMonster(Vec3 place, const std::string& roleId) {
+BaseAbillityContainer& ShippedArena::PlaceMonster(Vec3 place, const std::string& roleId) {
     const int before = roster().GetEnemyNum();
     roster().EnemyGotoWar(nullptr, place, roleId, place, 0, false);
     Step(3);
@@ -140,6 +116,6 @@ BaseBullet& Arena::Launch(const char* tag, Vec3 from, Vec3 direction, int harm,
 
 void Arena::ShootHero(int harm) {
     const BaseBullet& bullet =
-        Launch(TagConfig::TAG_ENEMY_BULLET, hero().node().position() + kForward, -kForward, harm);
+        Launch(TagConfig::TAG_ENEMY_BULLET, Hero().node().position() + kForward, -kForward, harm);
     EXPECT_TRUE(RunUntil([&] { return !bullet.IsFlying(); }, 0.1f));
 }

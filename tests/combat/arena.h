@@ -9,30 +9,27 @@
 #include "combat/hero/player.h"
 #include "combat/hero/player_ctrl.h"
 #include "combat/records/player_role_info.h"
-#include "support/game_test.h"
+#include "support/run_test.h"
 #include "support/touch.h"
 
-/// The scene "Game" with bare ground for a level, a rig that stands still, and a hero who has just
-/// started a run. The shipped tables apply.
-class ShippedArena : public GameTest {
+/// A run on bare ground with the camera standing still, under the shipped tables.
+class ShippedArena : public RunTest {
 protected:
     static constexpr engine::Vec3 kStart{0, 0, -14};
 
     void SetUp() override;
     virtual void WriteTables() {}
-    /// What the game controller does for the hero when a run starts.
-    void StartRun();
+    /// Leaves this run and starts another.
+    void RunAgain();
 
-    static game::Player& hero() { return *game::Player::Instance(); }
-    static game::RoleAttributes& attributes() { return *hero().RoleInfo->RoleAttributes; }
-    static game::WeaponInfo& weapon() { return *hero().RoleInfo->WeaponInfo; }
+    static game::WeaponInfo& weapon() { return *Hero().RoleInfo->WeaponInfo; }
     static game::SpriteManager& roster() { return game::SpriteManager::Instance(); }
     static game::PlayerCtrl& ctrl() { return game::PlayerCtrl::Instance(); }
 
     /// Puts a finger down where it takes the hero to `goal`.
     void SteerTo(engine::Vec3 goal);
-    /// A monster that has finished walking in, if `place` is in view.
-    game::BaseAbillityContainer& SpawnMonster(engine::Vec3 place, const std::string& roleId = "11");
+    /// Spawns a monster at the end of its walk-in, also out of view.
+    game::BaseAbillityContainer& PlaceMonster(engine::Vec3 place, const std::string& roleId = "11");
     /// The bullets in flight, oldest pooled node first.
     static std::vector<game::BaseBullet*> Bullets();
     /// How many copies of an effect are showing.

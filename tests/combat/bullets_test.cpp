@@ -20,7 +20,7 @@ constexpr const char* kHeros = TagConfig::TAG_PLAYER_BULLET;
 class Volleys : public Arena {
 protected:
     static void Fire(BaseAbillityContainer& shooter) {
-        const bool isHero = &shooter == &hero();
+        const bool isHero = &shooter == &Hero();
         const auto skill = SkillFactory::Instance().GetSkill(isHero ? SkillConfig::NORMAL_ATTACK
                                                                     : SkillConfig::Enemy_Attack);
         skill->SetOwner(&shooter);
@@ -38,7 +38,7 @@ protected:
     }
     static float Yaw(const BaseBullet& bullet) { return AngleDelta(0, bullet.node().euler().y); }
     static float Aside(const BaseBullet& bullet) {
-        return bullet.srcPosition.x - hero().node().Find("gunM/muzzle")->position().x;
+        return bullet.srcPosition.x - Hero().node().Find("gunM/muzzle")->position().x;
     }
 };
 
@@ -48,14 +48,14 @@ TEST_F(Volleys, PortsFanOutAndMustBeOdd) {
         {-1, {0}}, {0, {0}}, {2, {}}, {5, {-30, -15, 0, 15, 30}}};
     for (const auto& [ports, yaws] : cases) {
         weapon().ShotPortCount = ports;
-        Fire(hero());
+        Fire(Hero());
         EXPECT_THAT(Collect(Yaw), Pointwise(FloatNear(0.01f), yaws)) << ports;
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("武器id:1的字段ShotPortCount配置错误"));
 
     DebugToggle::Instance().IsButtleMoreCol = false;
     weapon().ShotPortCount = 4;
-    Fire(hero());
+    Fire(Hero());
     EXPECT_EQ(Bullets().size(), 1u);
 }
 
@@ -64,7 +64,7 @@ TEST_F(Volleys, ColumnsLieRightAndLeftInTurn) {
     const std::pair<int, std::vector<float>> cases[] = {{0, {}}, {1, {0.5f}}, {3, {-0.5f, 0.5f, 1}}};
     for (const auto& [columns, offsets] : cases) {
         weapon().ColumnCountPerShotPort = columns;
-        Fire(hero());
+        Fire(Hero());
         EXPECT_THAT(Collect(Aside), Pointwise(FloatNear(0.001f), offsets)) << columns;
     }
 }
@@ -73,7 +73,7 @@ TEST_F(Volleys, LaterBulletsComeAtTheIntervalAndFlutter) {
     weapon().BulletCountPreColumn = 3;
     weapon().ShotMutBulletInterval = 0.2f;
     weapon().FlutterAnglePer = {4, 5};
-    Fire(hero());
+    Fire(Hero());
     EXPECT_THAT(Collect(Yaw), ElementsAre(0));
     for (int later = 0; later < 2; ++later) {
         RunFor(0.1f);
@@ -85,11 +85,11 @@ TEST_F(Volleys, LaterBulletsComeAtTheIntervalAndFlutter) {
 
 TEST_F(Volleys, CriticalChanceCountsInWholePercent) {
     for (auto [rate, least, most] : {std::tuple{0.009f, 0, 0}, {0.5f, 70, 130}, {1.f, 200, 200}}) {
-        attributes().CritRate = rate;
+        HeroAttributes().CritRate = rate;
         int criticals = 0;
         for (int shot = 0; shot < 200; ++shot) {
             BulletLine bullet;
-            bullet.RollHarm(attributes());
+            bullet.RollHarm(HeroAttributes());
             ASSERT_EQ(bullet.harm, bullet.IsCret ? 20 : 10);
             criticals += bullet.IsCret;
             Step();
@@ -99,19 +99,19 @@ TEST_F(Volleys, CriticalChanceCountsInWholePercent) {
 }
 
 TEST_F(Volleys, AMonsterAimsWhereItsTargetStood) {
-    auto& monster = SpawnMonster({4, 0, -8});
-    monster.RoleInfo->WeaponInfo->SetBattleTargetTransform(&hero().node());
+    auto& monster = PlaceMonster({4, 0, -8});
+    monster.RoleInfo->WeaponInfo->SetBattleTargetTransform(&Hero().node());
     Fire(monster);
-    ASSERT_TRUE(RunUntil([] { return attributes().Hp == 90; }, 2));
+    ASSERT_TRUE(RunUntil([] { return HeroAttributes().Hp == 90; }, 2));
 
-    hero().node().Move(kRight * -3.f);
+    Hero().node().Move(kRight * -3.f);
     Fire(monster);
     ASSERT_TRUE(RunUntil([] { return Bullets().empty(); }));
-    EXPECT_EQ(attributes().Hp, 90);
+    EXPECT_EQ(HeroAttributes().Hp, 90);
 }
 
 TEST_F(Volleys, LaterBulletsOutliveADeathButNotDestruction) {
-    auto& monster = SpawnMonster({4, 0, -8});
+    auto& monster = PlaceMonster({4, 0, -8});
     monster.RoleInfo->WeaponInfo->BulletCountPreColumn = 3;
     monster.RoleInfo->WeaponInfo->ShotMutBulletInterval = 0.2f;
     Fire(monster);
@@ -132,7 +132,7 @@ tag: Wall
 position: [0, 1, {}]
 components:
   BoxCollider: {{isTrigger: true}}
-  ObstacleBase: {{maxHP: 100, HP: 100, bulletCross: {}}}
+  ObstacleBase: {{maxHP: 100, bulletCross: {}}}
 )",
                                        z, crossed));
         return *wall.Get<ObstacleBase>();
@@ -212,7 +212,7 @@ TEST_F(Flight, ReboundMirrorsItInTheMonstersFront) {
 }
 
 TEST_F(Flight, AnArcsMarkerTicksOnWhoeverStandsInIt) {
-    hero().node().tag = "Player";
+    Hero().node().tag = "Player";
     BaseBullet& bullet = Launch(kHeros, kStart + Vec3{1, 0, 10}, -kForward, 10, "arc");
     bullet.RangeInfo = std::make_shared<RangeInfo>(RangeInfo{.PrefabPath = "AttackRang/RangeFire",
                                                              .RangeType = RangeInfo::kTickingDamage,
@@ -221,12 +221,12 @@ TEST_F(Flight, AnArcsMarkerTicksOnWhoeverStandsInIt) {
                                                              .Times = 3});
     EndOf(bullet);
     RunFor(1.2f);
-    EXPECT_EQ(attributes().Hp, 80);
-    hero().node().Move(-kRight);
+    EXPECT_EQ(HeroAttributes().Hp, 80);
+    Hero().node().Move(-kRight);
     RunFor(0.2f);
     EXPECT_TRUE(FindFirst<BaseRange>());
     RunFor(0.3f);
-    EXPECT_EQ(attributes().Hp, 80);
+    EXPECT_EQ(HeroAttributes().Hp, 80);
     EXPECT_FALSE(FindFirst<BaseRange>());
 }
 

@@ -16,9 +16,9 @@ TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
     for (const auto& gun : Tables().GetEquipment_EquipBasicModelInstance().GetAllElements()) {
         if (EQUIP_TYPE{gun.typeID} != EQUIP_TYPE::WEAPON) continue;
         SCOPED_TRACE(gun.name);
-        StartRun();
+        RunAgain();
         ctrl().ChangeEquipInBattle(EQUIP_TYPE::WEAPON, gun.ID);
-        auto& monster = SpawnMonster({0, 0, -7});
+        auto& monster = PlaceMonster({0, 0, -7});
         monster.DisableBehaviorTree();
 
         SteerTo(kStart);
@@ -39,17 +39,17 @@ TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
 
 TEST_F(ShippedCombat, EverySkillOfTheHeroChangesHowItFights) {
     const auto fighting = [] {
-        const RoleAttributes& a = attributes();
+        const RoleAttributes& a = HeroAttributes();
         const WeaponInfo& w = weapon();
         return std::tuple(a.Hp, a.Attack, a.Defense, a.CritRate, a.KillRate, a.MoveSpeed,
                           w.AttackSpeed, w.ShotPortCount, w.ColumnCountPerShotPort,
                           w.BulletCountPreColumn);
     };
-    hero().AddPlayerHp(-1);
+    Hero().AddPlayerHp(-1);
     for (const auto& skill : Tables().GetSkill_SkillDataModelInstance().GetAllElements()) {
         if (SkillType{skill.Type} != SkillType::Player) continue;
         const auto before = fighting();
-        hero().InitAddSkill(skill.ID);
+        Hero().InitAddSkill(skill.ID);
         EXPECT_NE(fighting(), before) << skill.Name;
         EXPECT_EQ(weapon().ShotPortCount % 2, 1) << skill.Name;
         EXPECT_TRUE(Load<Sprite>(AssetManager::DIR_PNG + skill.Icon)) << skill.Name;

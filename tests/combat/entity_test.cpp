@@ -50,7 +50,7 @@ TEST_F(Entity, AStepAddedMidwayWaitsOnlyInTheFrameList) {
 }
 
 TEST_F(Entity, AHitFlashesAndJoltsTheModelAndBothPass) {
-    auto& monster = SpawnMonster({0, 0, 0});
+    auto& monster = PlaceMonster({0, 0, 0});
     const Material& skin = monster.sprite->Get<MeshRenderer>()->material;
     monster.ModelFlash();
     monster.ApplyShake({0, 5, 1}, 1);
@@ -94,25 +94,25 @@ TEST_F(Roster, DropsASpawnWithoutARoleAMarkerOrALevel) {
 }
 
 TEST_F(Roster, TheNearestEnemyIsAliveInViewAndTheEarlierOfEquals) {
-    SpawnMonster({0, 0, -12}).SetState(StateConfig::STATE_DEATH);
-    SpawnMonster({8, 0, -14});
+    PlaceMonster({0, 0, -12}).SetState(StateConfig::STATE_DEATH);
+    PlaceMonster({8, 0, -14});
     EXPECT_EQ(roster().FindNearestEnemy(), nullptr);
-    SpawnMonster({0, 0, 3});
-    const auto& earlier = SpawnMonster({2, 0, -2});
-    SpawnMonster({-2, 0, -2});
+    PlaceMonster({0, 0, 3});
+    const auto& earlier = PlaceMonster({2, 0, -2});
+    PlaceMonster({-2, 0, -2});
     EXPECT_EQ(roster().FindNearestEnemy(), &earlier);
 }
 
 TEST_F(Roster, ClearingPoolsTheMonstersAndTheyComeBackFresh) {
-    auto& first = SpawnMonster({0, 0, 0});
-    SpawnMonster({2, 0, 0});
+    auto& first = PlaceMonster({0, 0, 0});
+    PlaceMonster({2, 0, 0});
     first.ApplyDamage(20);
     EXPECT_EQ(roster().GetAllEnemyHp(), 90);
     roster().RemoveAllEnemy();
     EXPECT_TRUE(roster().GetMonsterWeaponInfos()->empty());
     EXPECT_FALSE(first.node().active());
 
-    EXPECT_EQ(&SpawnMonster({0, 0, 0}), &first);
+    EXPECT_EQ(&PlaceMonster({0, 0, 0}), &first);
     EXPECT_EQ(roster().GetAllEnemyHp(), 55);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Abilities, FactoriesKeepTenOfAKind) {
 }
 
 TEST_F(Abilities, TheBattleAbilityShootsAfterAWindUpAndLocksTheStateMeanwhile) {
-    auto& monster = SpawnMonster({0, 0, -5});
+    auto& monster = PlaceMonster({0, 0, -5});
     BaseAbillity& battle = Give(monster, AbillityConfig::ABILLITY_ENEMY_BATTLE);
     Step(2);
     EXPECT_FALSE(monster.lockState) << "it has no skill yet";
@@ -155,11 +155,11 @@ TEST_F(Abilities, TheBattleAbilityShootsAfterAWindUpAndLocksTheStateMeanwhile) {
 
     battle.SetData(SkillData{SkillConfig::ACTION_TYPE_REMOVESKILL, SkillConfig::Enemy_Attack});
     RunFor(5);
-    EXPECT_EQ(attributes().Hp, 90);
+    EXPECT_EQ(HeroAttributes().Hp, 90);
 }
 
 TEST_F(Abilities, TheMoveAbilityWalksToItsPointAroundTheHero) {
-    auto& monster = SpawnMonster({3, 0, -4});
+    auto& monster = PlaceMonster({3, 0, -4});
     auto& move = static_cast<AbillityEnemyMove&>(Give(monster, AbillityConfig::ABILLITY_ENEMY_MOVE));
     move.angle = 90;
     RunFor(2);

@@ -18,11 +18,11 @@ using testing::ElementsAre;
 
 namespace {
 
-class Hero : public Arena {
+class TheHero : public Arena {
 protected:
-    static Vec3 place() { return hero().node().position(); }
-    static Role& looks() { return *hero().node().Get<Role>(); }
-    static int legs() { return hero().animator->GetInteger(PlayerAvatar::STR_ANGLE0); }
+    static Vec3 place() { return Hero().node().position(); }
+    static Role& looks() { return *Hero().node().Get<Role>(); }
+    static int legs() { return Hero().animator->GetInteger(PlayerAvatar::STR_ANGLE0); }
     static bool IsShowing(const char* view) {
         const auto views = FindAll<UIBase>();
         return std::any_of(views.begin(), views.end(), [&](const UIBase* each) {
@@ -69,11 +69,11 @@ TEST(HeroAngles, BordersBelongToTheSectorBelow) {
     }
 }
 
-TEST_F(Hero, WalksToTheFingerAtItsSpeedAndStopsWhenItLifts) {
+TEST_F(TheHero, WalksToTheFingerAtItsSpeedAndStopsWhenItLifts) {
     SteerTo({3, 0, -10});
     RunFor(0.5f);
     EXPECT_NEAR(Distance(place(), kStart), 3, 0.15f);
-    EXPECT_TRUE(hero().IsFighting());
+    EXPECT_TRUE(Hero().IsFighting());
     RunFor(1);
     EXPECT_THAT(place(), IsNear({3, 0, -10}, 0.05f));
 
@@ -83,10 +83,10 @@ TEST_F(Hero, WalksToTheFingerAtItsSpeedAndStopsWhenItLifts) {
     const Vec3 stopped = place();
     RunFor(0.5f);
     EXPECT_THAT(place(), IsNear(stopped, 0.05f));
-    EXPECT_TRUE(hero().IsWalking());
+    EXPECT_TRUE(Hero().IsWalking());
 }
 
-TEST_F(Hero, LegsFollowTheWayItMoves) {
+TEST_F(TheHero, LegsFollowTheWayItMoves) {
     struct Case {
         Vec3 way;
         int angle;
@@ -97,149 +97,152 @@ TEST_F(Hero, LegsFollowTheWayItMoves) {
         EXPECT_EQ(legs(), angle);
     }
     Release(*world);
-    EXPECT_EQ(legs(), 1) << "it keeps up with the rig";
-    hero().followCam->stop = true;
     Step();
     EXPECT_EQ(legs(), 0);
+    Hero().followCam->stop = false;
+    Step();
+    EXPECT_EQ(legs(), 1) << "it keeps up with the rig";
 }
 
-TEST_F(Hero, StaysInThePlayArea) {
+TEST_F(TheHero, StaysInThePlayArea) {
     Press(*world, {1079, 1919});
     RunFor(5);
     EXPECT_NEAR(place().z, CameraAdjust::Instance()->RightTop->position().z, 0.01f);
     EXPECT_LE(place().x, CameraAdjust::Instance()->RightTop->position().x);
 }
 
-TEST_F(Hero, AWallHoldsItUntilATouchOrTheEdgeOfTheView) {
-    hero().node().Move(kRight * 2.f);
+TEST_F(TheHero, AWallHoldsItUntilATouchOrTheEdgeOfTheView) {
+    Hero().node().Move(kRight * 2.f);
     Step();
     Touch(TagConfig::TAG_Wall);
-    hero().followCam->MapMoveSelf(2);
+    Hero().followCam->MapMoveSelf(2);
     Step();
     EXPECT_THAT(place(), IsNear(kStart + kRight * 2.f, 0.05f));
 
-    hero().followCam->MapMoveSelf(5);
+    Hero().followCam->MapMoveSelf(5);
     Step(2);
-    EXPECT_EQ(hero().movingType, PlayerMovingType::Free);
+    EXPECT_EQ(Hero().movingType, PlayerMovingType::Free);
     EXPECT_EQ(place().x, 0);
 
     Touch(TagConfig::TAG_Wall);
-    EXPECT_EQ(hero().movingType, PlayerMovingType::Locked);
+    EXPECT_EQ(Hero().movingType, PlayerMovingType::Locked);
     SteerTo(place());
-    EXPECT_EQ(hero().movingType, PlayerMovingType::Free);
+    EXPECT_EQ(Hero().movingType, PlayerMovingType::Free);
 }
 
-TEST_F(Hero, FiresAtItsWeaponsPaceOnlyWhileTheFingerIsDown) {
+TEST_F(TheHero, FiresAtItsWeaponsPaceOnlyWhileTheFingerIsDown) {
     EXPECT_EQ(CountVolleys(1), 0);
     SteerTo(kStart);
     EXPECT_EQ(CountVolleys(1.9f), 4);
-    hero().InitAddSkill("dukes");
+    Hero().InitAddSkill("dukes");
     EXPECT_EQ(CountVolleys(1.2f), 2 * 3);
     Release(*world);
     Step();
     EXPECT_EQ(CountVolleys(1), 0);
 }
 
-TEST_F(Hero, ShootsAMonsterAheadDead) {
-    const auto& ahead = SpawnMonster({0, 0, -6});
-    const auto& aside = SpawnMonster({3, 0, -12});
+TEST_F(TheHero, ShootsAMonsterAheadDead) {
+    const auto& ahead = PlaceMonster({0, 0, -6});
+    const auto& aside = PlaceMonster({3, 0, -12});
     SteerTo(kStart);
     ASSERT_TRUE(RunUntil([&] { return ahead.state() == StateConfig::STATE_DEATH; }, 4));
-    EXPECT_EQ(hero().enemy, &aside);
+    EXPECT_EQ(Hero().enemy, &aside);
     EXPECT_EQ(aside.RoleInfo->RoleAttributes->Hp, 55) << "the hero does not aim";
 }
 
-TEST_F(Hero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
+TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     int redFlashes = 0;
     EventManager::Instance().AddListener(EventConfig::EVENT_CAMERA_RED, [&] { ++redFlashes; });
     const Material& jacket = looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
 
     ShootHero(5);
-    EXPECT_EQ(attributes().Hp, 100);
+    EXPECT_EQ(HeroAttributes().Hp, 100);
     EXPECT_EQ(redFlashes, 0);
     EXPECT_EQ(jacket.color(), (Color{1, 0, 0, 1}));
     RunFor(0.3f);
     EXPECT_EQ(jacket.color(), kBlack);
 
     ShootHero(25);
-    EXPECT_EQ(attributes().Hp, 80);
+    EXPECT_EQ(HeroAttributes().Hp, 80);
     EXPECT_EQ(redFlashes, 1);
     EXPECT_FALSE(Touch(TagConfig::TAG_ENEMY_BULLET).activeSelf());
-    EXPECT_EQ(attributes().Hp, 80);
+    EXPECT_EQ(HeroAttributes().Hp, 80);
 }
 
-TEST_F(Hero, AMonstersTouchHurtsInFullOnceASecond) {
-    SpawnMonster(kStart);
-    SpawnMonster(kStart);
-    EXPECT_EQ(attributes().Hp, 85);
+TEST_F(TheHero, AMonstersTouchHurtsInFullOnceASecond) {
+    PlaceMonster(kStart);
+    PlaceMonster(kStart);
+    EXPECT_EQ(HeroAttributes().Hp, 85);
 
     RunFor(1);
-    auto& corpse = SpawnMonster({0, 0, 0});
+    auto& corpse = PlaceMonster({0, 0, 0});
     corpse.SetState(StateConfig::STATE_DEATH);
     corpse.node().SetPosition(kStart);
     Step(2);
-    EXPECT_EQ(attributes().Hp, 85);
-    SpawnMonster(kStart);
-    EXPECT_EQ(attributes().Hp, 70);
+    EXPECT_EQ(HeroAttributes().Hp, 85);
+    PlaceMonster(kStart);
+    EXPECT_EQ(HeroAttributes().Hp, 70);
 }
 
-TEST_F(Hero, DiesOnceStaysDownAndOpensTheReport) {
+TEST_F(TheHero, DiesOnceStaysDownAndOpensTheReport) {
     int deaths = 0;
     EventManager::Instance().AddListener(EventConfig::EVENT_GAME_PLAYERDEAD, [&] { ++deaths; });
-    hero().ApplyDamage(100);
+    Hero().followCam->stop = false;
+    Hero().ApplyDamage(100);
     Step();
-    EXPECT_TRUE(hero().followCam->IsStop());
-    EXPECT_FALSE(hero().GetItemBlood()->node().active());
+    const Vec3 fallen = place();
+    EXPECT_TRUE(Hero().followCam->IsStop());
+    EXPECT_FALSE(Hero().GetItemBlood()->node().active());
 
     SteerTo({3, 0, -10});
-    hero().DemoPlayAttack();
-    EXPECT_EQ(hero().animator->state(), "shuangqiang_death");
+    Hero().DemoPlayAttack();
+    EXPECT_EQ(Hero().animator->state(), "shuangqiang_death");
     EXPECT_EQ(CountVolleys(2.8f), 0);
-    EXPECT_THAT(place(), IsNear(kStart, 0.05f));
+    EXPECT_THAT(place(), IsNear(fallen));
     EXPECT_FALSE(IsShowing("ReportView"));
     RunFor(0.3f);
     EXPECT_TRUE(IsShowing("ReportView"));
     EXPECT_EQ(deaths, 1);
 
-    StartRun();
+    RunAgain();
     RunFor(0.5f);
-    EXPECT_NE(hero().animator->state(), "shuangqiang_death");
-    EXPECT_TRUE(hero().GetItemBlood()->node().active());
+    EXPECT_NE(Hero().animator->state(), "shuangqiang_death");
+    EXPECT_TRUE(Hero().GetItemBlood()->node().active());
 }
 
-TEST_F(Hero, RevivesWithAShieldAgainstBulletsAndAGatling) {
-    hero().ApplyDamage(100);
+TEST_F(TheHero, RevivesWithAShieldAgainstBulletsAndAGatling) {
+    Hero().ApplyDamage(100);
     Step();
-    hero().RevivePlayer();
+    Hero().RevivePlayer();
     EXPECT_TRUE(ctrl().Gatlin_isUse);
     ShootHero(50);
-    hero().ApplyDamage(10);
-    EXPECT_EQ(attributes().Hp, 90);
+    Hero().ApplyDamage(10);
+    EXPECT_EQ(HeroAttributes().Hp, 90);
     RunFor(3);
     ShootHero(50);
-    EXPECT_EQ(attributes().Hp, 45);
+    EXPECT_EQ(HeroAttributes().Hp, 45);
 }
 
-TEST_F(Hero, TheGatlingLoadsFiresAndGivesTheImprovedWeaponBack) {
-    hero().InitAddSkill("fan");
+TEST_F(TheHero, TheGatlingLoadsFiresAndGivesTheImprovedWeaponBack) {
+    Hero().InitAddSkill("fan");
     ctrl().GetWeaponTimeEquip();
     SteerTo(kStart);
     EXPECT_EQ(CountVolleys(0.45f), 0);
     EXPECT_NEAR(CountVolleys(2), 18, 2);
 
     ctrl().GetWeaponTimeEquip();
-    hero().InitAddSkill("fan");  // Lost with the gatling.
+    Hero().InitAddSkill("fan");  // Lost with the gatling.
     RunFor(9.9f);
     EXPECT_EQ(weapon().WeaponId, "13");
-    EXPECT_EQ(hero().animator->controller()->name(), "jiatelin");
+    EXPECT_EQ(Hero().animator->controller()->name(), "jiatelin");
     RunFor(0.2f);
     EXPECT_EQ(weapon().WeaponId, "1");
     EXPECT_EQ(weapon().ShotPortCount, 3);
     EXPECT_EQ(weapon().AttackSpeed, 0.5f);
-    EXPECT_EQ(hero().animator->controller()->name(), "shuangqiang");
+    EXPECT_EQ(Hero().animator->controller()->name(), "shuangqiang");
 }
 
-TEST_F(Hero, TheBartenderPausesTheGameAndTakesTheGatling) {
+TEST_F(TheHero, TheBartenderPausesTheGameAndTakesTheGatling) {
     ctrl().GetWeaponTimeEquip();
     Touch(TagConfig::TAG_JIUBAO);
     EXPECT_TRUE(GameCtrl::Instance().IsPause());
@@ -247,43 +250,43 @@ TEST_F(Hero, TheBartenderPausesTheGameAndTakesTheGatling) {
     EXPECT_TRUE(IsShowing("ChooseSkillUIView"));
 }
 
-TEST_F(Hero, HeadshotChanceCountsInWholeThousandths) {
+TEST_F(TheHero, HeadshotChanceCountsInWholeThousandths) {
     for (auto [rate, least, most] : {std::tuple{0.0009f, 0, 0}, {0.25f, 650, 850}, {1.f, 3000, 3000}}) {
-        attributes().KillRate = rate;
+        HeroAttributes().KillRate = rate;
         int kills = 0;
-        for (int roll = 0; roll < 3000; ++roll) kills += hero().IsKillRate();
+        for (int roll = 0; roll < 3000; ++roll) kills += Hero().IsKillRate();
         EXPECT_TRUE(kills >= least && kills <= most) << rate << ": " << kills;
     }
 }
 
-TEST_F(Hero, TheJoystickSteersOnlyWhenTouchSteeringIsOff) {
+TEST_F(TheHero, TheJoystickSteersOnlyWhenTouchSteeringIsOff) {
     const JoyData reading{.name = JoyData::kMoveJoy, .direction = {3, 0, 0}};
-    hero().OnMoveStart(reading);
-    EXPECT_FALSE(hero().bMoving);
+    Hero().OnMoveStart(reading);
+    EXPECT_FALSE(Hero().bMoving);
 
-    hero().isNewJoy = false;
-    hero().OnMoveStart(reading);
-    hero().OnMoving(reading);
-    EXPECT_THAT(hero().MoveDirection, IsNear({12, 0, 0}));
-    EXPECT_TRUE(hero().arrow->active());
-    hero().OnMoveEnd(reading);
-    EXPECT_FALSE(hero().bMoving || hero().arrow->active());
+    Hero().isNewJoy = false;
+    Hero().OnMoveStart(reading);
+    Hero().OnMoving(reading);
+    EXPECT_THAT(Hero().MoveDirection, IsNear({12, 0, 0}));
+    EXPECT_TRUE(Hero().arrow->active());
+    Hero().OnMoveEnd(reading);
+    EXPECT_FALSE(Hero().bMoving || Hero().arrow->active());
 }
 
-TEST_F(Hero, DragToShootCarriesItsNodeAndSpendsSpareBullets) {
+TEST_F(TheHero, DragToShootCarriesItsNodeAndSpendsSpareBullets) {
     ctrl().playerObj = &NewNode("Dragged");
     ctrl().mainRole = &looks();
     ctrl().isStartGame = true;
     ctrl().LeftBulletNum = 1;
-    hero().isNewJoy = false;
-    hero().SetCatlingLoadTime();
+    Hero().isNewJoy = false;
+    Hero().SetCatlingLoadTime();
     Press(*world, {810, 960});
     Step(9);
     EXPECT_NEAR(ctrl().playerObj->position().x, 5.625f / 2, 0.01f);
     EXPECT_EQ(FindAllTagged(TagConfig::TAG_PLAYER_BULLET).size(), 2u + 1);
 }
 
-TEST_F(Hero, EachSlotShowsOneModel) {
+TEST_F(TheHero, EachSlotShowsOneModel) {
     Node& figure = Spawn(R"(
 components: {Role: {ClothesParent: c, LeftHandParent: l, RightHandParent: r}}
 children:
@@ -305,7 +308,7 @@ children:
     EXPECT_THAT(Shown(role.ClothesParent), ElementsAre("vest", "maozibai"));
 }
 
-TEST_F(Hero, TheEquipmentPagesFigureAdmiresANewThingAndThenIdles) {
+TEST_F(TheHero, TheEquipmentPagesFigureAdmiresANewThingAndThenIdles) {
     Node& figure = Spawn(R"(
 components:
   Role: {ClothesParent: ., PlayerAnimator: .}

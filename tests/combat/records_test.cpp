@@ -84,9 +84,9 @@ TEST_F(Records, MissingRowsGiveEmptyRecords) {
     }
     EXPECT_THAT(TakeErrors(), ElementsAre("[zr] WalkYange is error. id=13"));
 
-    hero().InitAddSkill("nothing");
+    Hero().InitAddSkill("nothing");
     EXPECT_THAT(LogLines().back(), HasSubstr("nothing"));
-    EXPECT_EQ(attributes().Attack, 10);
+    EXPECT_EQ(HeroAttributes().Attack, 10);
 }
 
 TEST_F(Records, GoldSaturatesAndReportsTheChange) {
@@ -115,13 +115,13 @@ TEST_F(Records, RestartRebuildsTheHeroFromTablesGoldAndEquipment) {
 
     Relaunch();
     EXPECT_EQ(saved().Gold, gold);
-    EXPECT_THAT((std::vector{attributes().Attack, attributes().Hp, attributes().Defense}),
+    EXPECT_THAT((std::vector{HeroAttributes().Attack, HeroAttributes().Hp, HeroAttributes().Defense}),
                 ElementsAre(18, 150, 7));
     EXPECT_EQ(weapon().WeaponId, "2");
 
     inventory().PutOffEquip(4);
     Relaunch();
-    EXPECT_EQ(attributes().Attack, 10);
+    EXPECT_EQ(HeroAttributes().Attack, 10);
     EXPECT_EQ(weapon().WeaponId, "1");
 }
 
@@ -134,14 +134,14 @@ TEST_F(Records, ASaveWithTheResumeMarkerKeepsItsInventory) {
 }
 
 TEST_F(Records, ARunNeverChangesThePersistentRecord) {
-    for (const char* skill : {"power", "heart", "dukes", "fan"}) hero().InitAddSkill(skill);
-    hero().AddPlayerHp(-70);
+    for (const char* skill : {"power", "heart", "dukes", "fan"}) Hero().InitAddSkill(skill);
+    Hero().AddPlayerHp(-70);
     ctrl().GetWeaponTimeEquip();
     EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA);
     EXPECT_EQ(CryptoPrefs::GetInt("1Player_Hp"), 100) << "the run's copy must not save itself";
 
-    StartRun();
-    for (const RoleInfo* record : {static_cast<RoleInfo*>(&saved()), hero().RoleInfo.get()}) {
+    RunAgain();
+    for (const RoleInfo* record : {static_cast<RoleInfo*>(&saved()), Hero().RoleInfo.get()}) {
         EXPECT_EQ(record->RoleAttributes->Hp, 100);
         EXPECT_EQ(record->RoleAttributes->Attack, 10);
         EXPECT_EQ(record->WeaponInfo->WeaponId, "1");
@@ -152,11 +152,11 @@ TEST_F(Records, ARunNeverChangesThePersistentRecord) {
 }
 
 TEST_F(Records, OnlyTheHerosWeaponReloadsItsNumbersOnAChange) {
-    hero().InitAddSkill("fan");
-    hero().InitAddSkill("dukes");
+    Hero().InitAddSkill("fan");
+    Hero().InitAddSkill("dukes");
     EXPECT_EQ(weapon().ShotPortCount, 1);
     EXPECT_THAT(weapon().FlutterAnglePer, ElementsAre(-5, 5));
-    hero().InitAddSkill("dukes");
+    Hero().InitAddSkill("dukes");
     EXPECT_EQ(weapon().BulletSpeed, 27) << "the same weapon again reloads nothing";
 
     MonsterWeaponInfo monsters("11", "101");
@@ -170,11 +170,11 @@ TEST_F(Records, MuzzlesTakeTurnsFromTheSecond) {
     PlayerWeaponInfo gun("1", "1");
     EXPECT_EQ(gun.GetShotPortTransform(), nullptr);
     gun.WeaponRelativePaths = {"nowhere"};
-    gun.SetShotPortTransforms(&hero().node());
-    EXPECT_EQ(gun.GetShotPortTransform(), &hero().node());
+    gun.SetShotPortTransforms(&Hero().node());
+    EXPECT_EQ(gun.GetShotPortTransform(), &Hero().node());
 
     gun.WeaponRelativePaths = {"gunL", "nowhere", "gunR"};
-    gun.SetShotPortTransforms(&hero().node());
+    gun.SetShotPortTransforms(&Hero().node());
     for (const char* hand : {"gunR", "gunL", "gunR"}) {
         EXPECT_EQ(gun.GetShotPortTransform()->parent()->name, hand);
     }
@@ -196,11 +196,11 @@ TEST_F(Records, WeaponChangesNeedTheRightKindOfNumber) {
 }
 
 TEST_F(Records, SkillsReachTheWeaponsThatTheOtherSideHoldsNow) {
-    SpawnMonster({0, 0, 0});
+    PlaceMonster({0, 0, 0});
     roster().RemoveAllEnemy();
-    StartRun();
+    RunAgain();
 
-    RoleInfo& witch = *SpawnMonster({0, 0, 0}, "12").RoleInfo;
+    RoleInfo& witch = *PlaceMonster({0, 0, 0}, "12").RoleInfo;
     EXPECT_EQ(weapon().BulletSpeed, 18) << "the weapon of this run, not of the first";
     EXPECT_EQ(witch.RoleAttributes->Attack, 20);
 
@@ -209,8 +209,8 @@ TEST_F(Records, SkillsReachTheWeaponsThatTheOtherSideHoldsNow) {
     witch.ApplySkillOnBattle(witch.skillInfoList.at(0).get(), witch.enemyWeaponInfos);
     EXPECT_EQ(weapon().BulletSpeed, 16);
 
-    hero().InitAddSkill("hex");
-    hero().InitAddSkill("power");
+    Hero().InitAddSkill("hex");
+    Hero().InitAddSkill("power");
     EXPECT_EQ(witch.WeaponInfo->BulletSpeed, 4);
 }
 

@@ -73,6 +73,8 @@ void OrdinaryMonster::Reset() {
     _lastUiItemDamage = nullptr;
     // Its last life may have ended in the middle of a crawl or a charge.
     IsUnattackByBullet = isReboundBullet = false;
+    // Or of its knock-back, which would drag it to where it fell.
+    if (tweenBreak) tweenBreak->SetEnabled(false);
 }
 
 void OrdinaryMonster::Born(engine::Vec3 pos) {
