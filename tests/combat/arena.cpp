@@ -23,14 +23,18 @@ std::string Tabbed(std::string text) {
 void ShippedArena::SetUp() {
     RunTest::SetUp();
     WriteTables();
+    Begin();
+}
+
+void ShippedArena::Begin() {
     StartEmptyRun();
+    Hero().MoveEnd();  // A reset leaves it moving, which is good for one volley.
     Step(2);
 }
 
 void ShippedArena::RunAgain() {
     GoHome();
-    StartEmptyRun();
-    Step(2);
+    Begin();
 }
 
 void ShippedArena::SteerTo(Vec3 goal) {

@@ -34,6 +34,9 @@ protected:
     static std::vector<game::BaseBullet*> Bullets();
     /// How many copies of an effect are showing.
     static int CountEffects(std::string_view name);
+
+private:
+    void Begin();
 };
 
 /// The same over small tables of round numbers, which tuning the game does not touch.

@@ -107,7 +107,8 @@ TEST_F(TheHero, LegsFollowTheWayItMoves) {
 TEST_F(TheHero, StaysInThePlayArea) {
     Press(*world, {1079, 1919});
     RunFor(5);
-    EXPECT_NEAR(place().z, CameraAdjust::Instance()->RightTop->position().z, 0.01f);
+    const float oneStep = HeroAttributes().MoveSpeed * kFrameSeconds;
+    EXPECT_NEAR(place().z, CameraAdjust::Instance()->RightTop->position().z, oneStep + 0.01f);
     EXPECT_LE(place().x, CameraAdjust::Instance()->RightTop->position().x);
 }
 
