@@ -28,7 +28,8 @@ children:
   - {name: label, components: {Text: {}}})");
     engine::Instantiate(engine::LoadTemplate("Prefabs/Kit/UIRoot"));
     std::vector<GameState> raised;
-    UIBase::AddListener(EventNames::OnRefreshGameState, [&](GameState state) { raised.push_back(state); });
+    UIBase::AddListener(EventNames::OnRefreshGameState,
+                        [&](GameState state) { raised.push_back(state); });
 
     Open(UITYPE::LoadingView);
     Step();
@@ -43,9 +44,11 @@ using BossList = ViewTest;
 
 TEST_F(BossList, ShowsEachBossOnceAndATapStartsItsRun) {
     WriteTable("Z_Map_mapData",
-               "ID\tThemeId\tBossId\tLevelNum\tLevelType\tLevelPrefabId\n"
-               "1\t1\t101\t1\t1\t1,2\n2\t1\t102\t1\t1\t1,2\n"
-               "3\t1\t101\t2\t1\t1,2\n4\t1\t103\t1\t1\t1,2");
+               "ID\tThemeId\tBossId\tLevelNum\tLevelType\tLevelPrefabId\tMonster\n"
+               "1\t1\t101\t1\t1\t1,2\t11,1,1,0\n"
+               "2\t1\t102\t1\t1\t1,2\t11,1,1,0\n"
+               "3\t1\t101\t2\t1\t1,2\t11,1,1,0\n"
+               "4\t1\t103\t1\t1\t1,2\t11,1,1,0");
     WriteTable("Drop_DropBoss", "ID\tGold\tBossName\n101\t111\tFirst\n102\t222\tSecond");
     Boot();
     UIManager::Instance().CloseAllUI();
@@ -57,12 +60,14 @@ TEST_F(BossList, ShowsEachBossOnceAndATapStartsItsRun) {
     const Node& list = Named("list");
     std::vector<std::string> cards;
     for (const Node* card : list.children()) {
-        cards.push_back(fmt::format("{} {} {}", card->FindDeep("BossImage")->Get<engine::Image>()->sprite->name,
+        cards.push_back(fmt::format("{} {} {}",
+                                    card->FindDeep("BossImage")->Get<engine::Image>()->sprite->name,
                                     card->FindDeep("TxtGold")->Get<engine::Text>()->text,
                                     card->FindDeep("TxtBossName")->Get<engine::Text>()->text));
         EXPECT_TRUE(engine::TouchablePoint(*card->FindDeep("HomeButton")));
     }
-    ASSERT_THAT(cards, ElementsAre("Boss_Icon_101 111 First", "Boss_Icon_102 222 Second", "Boss_Icon_103 600 "));
+    ASSERT_THAT(cards, ElementsAre("Boss_Icon_101 111 First", "Boss_Icon_102 222 Second",
+                                   "Boss_Icon_103 600 "));
 
     Tap(*world, *list.child(1)->FindDeep("HomeButton"));
     EXPECT_EQ(GameCtrl::curBoosId(), 102);
@@ -133,7 +138,8 @@ TEST_F(Hud, TheGatlingGaugeShowsWhileTimeIsLeft) {
         const char* text;
         float fill;
     };
-    for (const auto& [used, text, fill] : {Case{0.5f, "9.5", 0.95f}, {9.96f, "0.0", 0.004f}, {10, "0", 0}}) {
+    for (const auto& [used, text, fill] :
+         {Case{0.5f, "9.5", 0.95f}, {9.96f, "0.0", 0.004f}, {10, "0", 0}}) {
         PlayerCtrl::Instance().Gatlin_time = used;
         UIBase::SendEvent(EventConfig::EVENT_GAME_GATLING_TIME);
         EXPECT_EQ(hud->Gatling_TxtTime->text, text);
@@ -153,7 +159,8 @@ class Report : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        WriteTable("Result_Card_Data", "ID\tRewardItem1\tRewardItem2\tRewardItem3\n1\t10,1,250\t10,2,3\t");
+        WriteTable("Result_Card_Data",
+                   "ID\tRewardItem1\tRewardItem2\tRewardItem3\n1\t10,1,250\t10,2,3\t");
         StartRun();
     }
 
@@ -181,8 +188,9 @@ protected:
     std::vector<std::string> Items() const {
         std::vector<std::string> items;
         for (const auto* cell : view->node().GetAllInChildren<ReportGetItem>()) {
-            items.push_back(fmt::format("{} {}", cell->node().localPosition().x,
-                                        cell->node().Find("EquipIcon")->Get<engine::Image>()->sprite->name));
+            items.push_back(
+                fmt::format("{} {}", cell->node().localPosition().x,
+                            cell->node().Find("EquipIcon")->Get<engine::Image>()->sprite->name));
         }
         return items;
     }
