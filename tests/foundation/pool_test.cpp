@@ -1,0 +1,124 @@
+#include "engine/graphics/sprite.h"
+#include "foundation/pools/effect_pool.h"
+#include "foundation/pools/local_objct_pool.h"
+#include "foundation/pools/pool_manager.h"
+#include "foundation/resources/res_manager.h"
+#include "foundation/resources/resource_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using testing::ElementsAre;
+
+class Pools : public GameTest {
+protected:
+    static constexpr char kPuff[] = "Prefabs/Effect/TestPuff";
+
+    Pools() { WriteYaml(kPuff, "components: {PoolItemInfo: {}}"); }
+    static PoolManager& pool() { return PoolManager::Instance(); }
+    static Node* Take() { return pool().GetPool(kPuff, {}); }
+};
+
+TEST_F(Pools, CopiesComeBackOldestFirstOnceEachAndUnderTheirOldParent) {
+    Node* a = Take();
+    Node* b = Take();
+    EXPECT_EQ(a->name, kPuff);
+    for (Node* each : {b, a, b}) pool().AddPool(each);
+    EXPECT_FALSE(a->active());
+
+    EXPECT_EQ(pool().GetPool(kPuff, {1, 2, 3}, &engine::NewNode("other")), b);
+    EXPECT_TRUE(b->active());
+    EXPECT_THAT(b->position(), IsNear({1, 2, 3}));
+    EXPECT_EQ(b->parent()->name, "poolParent");
+    EXPECT_EQ(Take(), a);
+    EXPECT_THAT(Take(), testing::Not(testing::AnyOf(a, b)));
+}
+
+TEST_F(Pools, ClearingTakesAllBackAndDestroyedCopiesAreNeverHandedOut) {
+    Node* doomed = Take();
+    Node* kept = Take();
+    pool().ClearPool(kPuff);
+    EXPECT_FALSE(kept->active());
+    engine::Destroy(doomed);
+    Step();
+    EXPECT_EQ(Take(), kept);
+}
+
+TEST_F(Pools, AMissingTemplateGivesNothingAndSchedulesNothing) {
+    EXPECT_EQ(EffectPool<>::Instance().DoSpawn("Absent", {}, 0.1f), nullptr);
+    RunFor(0.2f);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[zr] PoolManager not found prefab:Prefabs/Effect/Absent"));
+}
+
+TEST_F(Pools, AnEffectGoesBackAfterItsGameTimeAndObeysTheSwitch) {
+    const auto effects = EffectPool<PoolItemInfo>::Instance();
+    Node& timed = effects.DoSpawn("TestPuff", {}, 0.5f)->node();
+    DebugToggle::Instance().IsUseEffect = false;
+    EXPECT_EQ(effects.DoSpawn("TestPuff", {}, 0), nullptr);
+    const Node& untimed = effects.DoSpawnNew("TestPuff", {}, 0)->node();
+
+    engine::Time().scale = 0;
+    RunFor(1);
+    engine::Time().scale = 1;
+    RunFor(0.4f);
+    EXPECT_TRUE(timed.active());
+    RunFor(0.2f);
+    EXPECT_TRUE(untimed.active());
+    EXPECT_EQ(Take(), &timed);
+}
+
+TEST_F(Pools, AnAutoItemHidesAfterEachActivationButStaysInUse) {
+    WriteYaml(kPuff, "components: {PoolItemInfo: {isAutoPool: true, poolTime: 1}}");
+    Node* item = Take();
+    RunFor(0.7f);
+    pool().AddPool(item);
+    Take();
+    RunFor(0.7f);
+    EXPECT_TRUE(item->active());
+    RunFor(0.4f);
+    EXPECT_FALSE(item->active());
+    EXPECT_NE(Take(), item);
+}
+
+TEST_F(Pools, ALocalCacheReusesCollectsAndClears) {
+    LocalObjctPool& local = LocalObjctPool::Create(engine::NewNode("list"));
+    EXPECT_EQ(local.DeQueue<PoolItemInfo>(), nullptr);
+    local.CreateCache<PoolItemInfo>(engine::LoadTemplate(kPuff));
+    local.CreateCache<PoolItemInfo>(nullptr);
+    const engine::Ref<PoolItemInfo> a = local.DeQueue<PoolItemInfo>();
+    const engine::Ref<PoolItemInfo> b = local.DeQueue<PoolItemInfo>();
+
+    local.Collect<PoolItemInfo>();
+    EXPECT_EQ(a->node().parent(), &local.node());
+    EXPECT_EQ(local.DeQueueWithName<PoolItemInfo>("card"), b.get());
+    EXPECT_EQ(b->node().name, "card");
+    EXPECT_TRUE(b->node().activeSelf());
+
+    local.ClearCache<PoolItemInfo>();
+    EXPECT_FALSE(a || b);
+    EXPECT_NE(local.DeQueue<PoolItemInfo>(), nullptr);
+    local.ClearAllCache();
+    EXPECT_EQ(local.DeQueue<PoolItemInfo>(), nullptr);
+}
+
+using Resources = GameTest;
+
+TEST_F(Resources, ASpriteLookupFallsBackTwice) {
+    WriteYaml("Bare", "name: Bare");
+    EXPECT_EQ(ResourceManager::GetSpriteByName("Absent", "Bare")->path, "Ui_png/default");
+    EXPECT_THAT(TakeErrors(), ElementsAre("[zr] Not found sprite 1 by name=Absent",
+                                          "[zr] Not found sprite by name=Bare"));
+}
+
+TEST_F(Resources, TheCacheRetriesAMissAndKeepsOneTypeToAPath) {
+    EXPECT_FALSE(ResManager::Load<ByteBlock>("Ui/coin"));
+    content.Write("Ui/coin.bytes", "late");
+    EXPECT_EQ(ResManager::Load<ByteBlock>("Ui/coin")->bytes, "late");
+    EXPECT_FALSE(ResManager::Load<engine::Sprite>("Ui/coin"));
+}
+
+}  // namespace
+}  // namespace game
