@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.sqlite3";
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+constexpr const char* kLogSuffix = "-wal";
+constexpr const char* kCompanionSuffixes[] = {kLogSuffix, "-shm"};
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -37,18 +38,22 @@ struct SqlError : std::runtime_error {
 /// The one table of a store file. Every operation throws `SqlError`.
 class Database {
 public:
-    explicit Database(const fs::path& file) {
-        sqlite3* opened = nullptr;
-        const int code = sqlite3_open(file.c_str(), &opened);
-        handle_.reset(opened);
-        Check(code);
+    /// Reads a file without touching its folder, and so without what its log may hold.
+    static Values Peek(const fs::path& file) {
+        std::string uri = "file:";
+        for (const unsigned char each : file.string()) uri += fmt::format("%{:02X}", each);
+        return Database(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+    }
+
+    explicit Database(const fs::path& file)
+        : Database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
         // Until the file has proved sound, closing it must not write to it.
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CheckIntegrity();
         Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         Prepare("SELECT key, value FROM prefs");
         Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
     void Run(const char* sql) {
@@ -83,6 +88,13 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    Database(const std::string& name, int flags) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        handle_.reset(opened);
+        Check(code);
+    }
 
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
@@ -146,6 +158,24 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+bool HasBytes(const fs::path& file) {
+    std::error_code absent;
+    return fs::file_size(file, absent) > 0 && !absent;
+}
+
+/// The values of a file that cannot be opened for writing. Throws unless they are surely all there,
+/// since a game played on from less would later write over progress that is only out of reach.
+Values ReadUnwritable(const fs::path& file, std::string_view reason) {
+    if (!HasBytes(file)) return {};
+    try {
+        if (!HasBytes(file.string() + kLogSuffix)) return Database::Peek(file);
+    } catch (const SqlError&) {
+        // The first failure says more.
+    }
+    throw std::runtime_error(
+        fmt::format("Cannot open the save file {}: {}", file.string(), reason));
+}
 
 /// Renames a store file and its companions to a name that nothing has yet, and returns that.
 fs::path SetAside(const fs::path& file) {
@@ -239,12 +269,7 @@ Store::Store(const std::string& folder) : state_(std::make_unique<State>()) {
         state_->Open();
         state_->values = state_->database->ReadAll();
     } catch (const std::exception& error) {
-        // Playing on from nothing would later write over progress that is only out of reach.
-        if (std::error_code unknown; fs::is_regular_file(state_->file(), unknown) &&
-                                     fs::file_size(state_->file(), unknown) > 0) {
-            throw std::runtime_error(fmt::format("Cannot open the save file {}: {}",
-                                                 state_->file().string(), error.what()));
-        }
+        state_->values = ReadUnwritable(state_->file(), error.what());
         state_->Fail(error);
     }
 }

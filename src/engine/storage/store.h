@@ -11,7 +11,7 @@ class Store {
 public:
     /// Opens or creates the store in `folder`. A damaged file is renamed aside and a fresh one
     /// started. Throws `std::runtime_error`, with a line for the player, when another process
-    /// has the folder or a save that is there cannot be opened.
+    /// has the folder or a save that is there cannot be read.
     explicit Store(const std::string& folder);
     ~Store();
 

@@ -103,6 +103,18 @@ TEST_F(StoreFile, AFailedCommitIsReportedOnceAndItsChangesWaitForTheNext) {
     EXPECT_EQ(prefs->GetInt("late"), 2);
 }
 
+TEST_F(StoreFile, ASaveOnAFullDiskIsStillRead) {
+    prefs->SetInt("gold", 5);
+    prefs->Commit();
+    prefs.reset();
+    {
+        const FullDisk full;
+        Reopen();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(prefs->GetInt("gold"), 5);
+}
+
 TEST_F(StoreFile, ADamagedFileIsKeptAsideUntouched) {
     for (int i = 0; i < 500; ++i) prefs->SetString(std::to_string(i), std::string(50, 'x'));
     prefs->Commit();
