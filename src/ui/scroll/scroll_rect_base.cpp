@@ -33,6 +33,12 @@ void ScrollRectBase::Created() {
     onValueChanged.Add({this, &ScrollRectBase::OnValueChanged});
 }
 
+// A view that is hidden under a finger never hears the drag end, and would stay between two pages.
+void ScrollRectBase::Disabled() {
+    ScrollView::Disabled();
+    _dragging = false;
+}
+
 void ScrollRectBase::OnValueChanged(engine::Vec2 value) {
     scrollpercent = value.x;
     ValueChanged(value);
@@ -171,8 +177,8 @@ void ScrollRectBase::Goto(float value, bool playanimation) {
         bGotoStart = true;
         return;
     }
-    engine::LogInfo("============Goto{}{}", horizontal ? "====1====" : "==2======",
-                    content->anchoredPosition().x);
+    engine::LogInfo("============Goto{}{}",
+                    horizontal ? "====1====" : "==2======", content->anchoredPosition().x);
     SetCoordinate(value);
 }
 

@@ -71,6 +71,7 @@ protected:
 
 private:
     void Frame() override;
+    void Disabled() override;
 
     bool TakesDrags() const { return bUseScrollEvent && UseDrag(); }
     int Axis() const { return horizontal ? 0 : 1; }
