@@ -74,7 +74,8 @@ protected:
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         mixer.emplace();
         content.Write("tune.wav", SilentWav(1));
-        auto& node = Spawn("components: {AudioSource: {clip: tune, loop: true, playOnEnable: true}}");
+        auto& node =
+            Spawn("components: {AudioSource: {clip: tune, loop: true, playOnEnable: true}}");
         mixer->Follow();
         return *node.Get<engine::AudioSource>();
     }
@@ -96,9 +97,12 @@ TEST_F(MixerTest, ChannelsFollowTheirSources) {
     EXPECT_FALSE(Mix_Paused(0));
     EXPECT_EQ(Mix_Volume(0, -1), 0);
 
+    // A restart gives up the muted playback for a new one.
+    source.mute = false;
     source.Play();
     mixer->Follow();
-    EXPECT_TRUE(!Mix_Playing(0) || Mix_FadingChannel(0) == MIX_FADING_OUT);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
 
     engine::DestroyNow(&source);
     mixer->Follow();

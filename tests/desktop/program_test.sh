@@ -129,11 +129,11 @@ SCENE
     quit_with INT
 }
 
-# The game first writes to the store when it has got past its title.
 TheShippedGameStartsWithoutSoundAndSavesAtQuit() {
     start_display
     SDL_AUDIODRIVER=none-such start_game
-    eventually grep -rqas IsFirstLogin "$scratch/save"
+    # The game stores its version, under a hashed key, when it has got past its title.
+    eventually grep -rqas "$(printf _KEY_VERSION | md5sum | cut -c-32)" "$scratch/save"
     quit_with TERM
     grep -qa key_OfflineTime "$scratch/save/prefs.sqlite3" || fail "quitting saved nothing"
 }

@@ -31,6 +31,11 @@ void SetVolume(int channel, const AudioSource& source) {
     Mix_Volume(channel, engine::RoundToInt(volume * MIX_MAX_VOLUME));
 }
 
+void Release(int channel) {
+    // A muted channel refuses to fade.
+    if (Mix_FadeOutChannel(channel, kFadeMilliseconds) == 0) Mix_HaltChannel(channel);
+}
+
 }  // namespace
 
 Mixer::Mixer()
@@ -52,7 +57,7 @@ void Mixer::Follow() {
         if (source) {
             SetVolume(channel, *source);
         } else if (std::exchange(playbacks_[channel], 0) != 0) {
-            Mix_FadeOutChannel(channel, kFadeMilliseconds);
+            Release(channel);
         }
         // The pitch is the game's time scale or 1, so a channel only has to run or to stand.
         if (source && source->pitch <= 0) {
