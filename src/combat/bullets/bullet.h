@@ -30,6 +30,9 @@ public:
     float power = 0;          ///< Knock-back.
     std::string BulletCfgID;  ///< The id of the weapon that fired it.
 
+    /// A template may give the sound, for shooters that set none.
+    void Describe(engine::Fields& field) override { field("audioName", audioName); }
+
     /// Sets `harm` and `IsCret` from the shooter's attack and its roll for a critical hit. Bullets
     /// of the same millisecond share a roll.
     void RollHarm(const RoleAttributes& shooter);

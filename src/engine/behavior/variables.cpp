@@ -5,6 +5,11 @@
 #include "engine/behavior/behavior_tree.h"
 
 namespace engine {
+namespace {
+
+bool IsReference(const Data& data) { return data.isScalar() && data.text().starts_with('$'); }
+
+}  // namespace
 
 void Variables::Declare(const Data& declaration) {
     Entry& entry = Obtain(declaration.key());
@@ -16,7 +21,10 @@ void Variables::Assign(std::string_view name, const Data& value) {
     if (!entry) return;
     std::visit(
         [&](auto& variable) {
-            if constexpr (requires { *variable; }) Read(*variable, value);
+            if constexpr (requires { *variable; }) {
+                using Plain = std::remove_reference_t<decltype(*variable)>;
+                *variable = IsReference(value) ? *Bind<Plain>(value) : Read<Plain>(value);
+            }
         },
         entry->value);
 }
@@ -38,7 +46,7 @@ Variables::Entry& Variables::Declared(const Data& reference) {
 }
 
 Variables* detail::VariablesFor(const Data& data, Node* holder) {
-    if (!holder || !data.isScalar() || !data.text().starts_with('$')) return nullptr;
+    if (!holder || !IsReference(data)) return nullptr;
     BehaviorTree* tree = holder->Get<BehaviorTree>();
     return tree ? &tree->variables() : nullptr;
 }

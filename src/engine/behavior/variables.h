@@ -57,7 +57,7 @@ public:
 
     /// Gives a variable its first value, unless it has been declared before.
     void Declare(const Data& declaration);
-    /// Like `Set`, for a value that is read as the variable's type.
+    /// Like `Set`, for a value that is read as the variable's type, or is another "$name".
     void Assign(std::string_view name, const Data& value);
     /// The declared variable that `reference`, a "$name", stands for.
     template <class T>

@@ -1,0 +1,189 @@
+#include "combat/entity/sprite_manager.h"
+#include "engine/graphics/renderer.h"
+#include "support/monster_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+using Conditions = MonsterTest;
+using Attacks = MonsterTest;
+
+constexpr char kAimLine[] = "Effect_Line_01";
+
+TEST_F(Conditions, AnswerByDistanceViewAndHealth) {
+    struct Case {
+        const char* task;
+        Vec3 fromHero;
+        int hp;
+        const char* outcome;
+    };
+    const Vec3 unseen{7, 0, 0};
+    const Case cases[] = {
+        {"AI", {0, 0, 6.9f}, 100, "success"},
+        {"AI", {0, 0, 7.1f}, 100, "failure"},
+        {"{AI: 9}", unseen, 100, "failure"},
+        {"AIOut", {0, 0, 7.1f}, 100, "success"},
+        {"AIOut", {0, 0, 6.9f}, 100, "running"},
+        {"{AIOut: 3}", unseen, 100, "running"},
+        {"WithinDistance", {0, 0, 9.9f}, 100, "success"},
+        {"WithinDistance", {0, 0, 10.1f}, 100, "failure"},
+        {"WithinDistance", unseen, 100, "failure"},
+        {"{DistanceRoleJudge: 8}", unseen, 100, "success"},
+        {"{DistanceRoleJudge: 6}", unseen, 100, "running"},
+        {"AIAttack", unseen, 100, "success"},
+        {"IsBossHp40", unseen, 40, "failure"},
+        {"IsBossHp40", unseen, 39, "success"},
+    };
+    OrdinaryMonster& boss = Boss({});
+    for (const auto& [task, fromHero, hp, outcome] : cases) {
+        boss.node().SetPosition(kHeroPlace + fromHero);
+        AttributesOf(boss).Hp = hp;
+        Begin(boss, task);
+        Step(2);
+        EXPECT_EQ(Outcome(boss), outcome) << task << " at z " << fromHero.z;
+    }
+}
+
+TEST_F(Conditions, ASkillIsUsedAgainWhenItsCooldownHasRunOut) {
+    OrdinaryMonster& monster = Monster({}, "[IsInSkillCD, {ApplyMonsterSkill: 1}]");
+    const int before = AttributesOf(monster).LifeCount;
+    RunFor(0.95f);
+    EXPECT_EQ(AttributesOf(monster).LifeCount, before + 10);
+    RunFor(0.15f);
+    EXPECT_EQ(AttributesOf(monster).LifeCount, before + 20);
+}
+
+TEST_F(Conditions, TheTreeStartsTheAttackCooldown) {
+    EXPECT_NEAR(Perform(Monster({}),
+                        "{SetVariable: {name: SHAREDNAME_ATTACK, value: 1.5}}, "
+                        "{Interrupt: {do: {Wait: 9}, when: IsInAttackShootCD}}"),
+                1.5f, 0.05f);
+}
+
+TEST_F(Attacks, BadFieldsAreLoggedAndFailTheTask) {
+    OrdinaryMonster& monster = Monster({});
+    for (const char* task : {"{ApplyMonsterSkill: 2}", "{ApplyMonsterSkill: -1}", "{AIAttackBullet: 0}"}) {
+        Perform(monster, task);
+        EXPECT_EQ(Outcome(monster), "failure") << task;
+        EXPECT_THAT(TakeErrors(), SizeIs(1)) << task;
+    }
+}
+
+TEST_F(Attacks, TheAimLineEndsOnTheHeroAndTheShotFollowsIt) {
+    OrdinaryMonster& monster = Monster({4, 0, -8});
+    Begin(monster, "{AIAim: 1}, AIAttackFoward");
+    RunFor(0.9f);
+    const auto* line = monster.node().GetInChildren<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_THAT(line->points.back(), IsNear(kHeroPlace + engine::kUp, 0.6f));
+    RunFor(0.2f);
+    EXPECT_EQ(CountNodes(kAimLine), 0);
+    RunFor(4);
+    EXPECT_EQ(HeroDamage(), kAttack);
+}
+
+TEST_F(Attacks, AimingLeavesNothingBehindFromLifeToLife) {
+    for (int life = 0; life < 3; ++life) {
+        OrdinaryMonster& monster = Monster({}, "[{AIAim: 9}, AIAttackFoward]");
+        Step(2);
+        EXPECT_EQ(monster.OnDispose.size(), 1u);
+        EXPECT_EQ(CountNodes("AimPoint", engine::Among::All), 2);
+        EXPECT_EQ(CountNodes(kAimLine), 1);
+        monster.ApplyDamage(100);
+        EXPECT_EQ(CountNodes(kAimLine), 0) << "the dead do not aim";
+        SpriteManager::Instance().RemoveAllEnemy();
+    }
+    EXPECT_EQ(CountNodes(kAimLine, engine::Among::All), 1);
+}
+
+TEST_F(Attacks, AShotFliesAtWhereTheHeroWasWhenTheWindUpBegan) {
+    OrdinaryMonster& monster = Monster({});
+    Begin(monster, "Attack");
+    RunFor(0.45f);
+    EXPECT_THAT(EnemyBullets(), IsEmpty());
+    Hero().node().Move({5, 0, 0});
+    RunFor(0.1f);
+    EXPECT_THAT(EnemyBulletYaws(), ElementsAre(testing::AnyOf(180, 181)));
+    EXPECT_EQ(Outcome(monster), "success");
+}
+
+TEST_F(Attacks, AForwardShotIgnoresTheHeroAndTheDeadDoNotFire) {
+    Monster({-3, 0, 0}, "AIAttackFoward").node().SetEuler({0, 90, 0});
+    OrdinaryMonster& doomed = Monster({3, 0, 3}, "Attack");
+    Step(5);
+    doomed.ApplyDamage(100);
+    RunFor(0.6f);
+    EXPECT_THAT(EnemyBulletYaws(), ElementsAre(90));
+}
+
+TEST_F(Attacks, ARingGrowsByAColumnAVolleyAndWorksOnce) {
+    OrdinaryMonster& monster = Monster({0, 0, -4});
+    monster.RoleInfo->WeaponInfo->BulletSpeed = 0.1f;
+    monster.RoleInfo->WeaponInfo->AttackSpeed = 0.49f;
+    const float seconds = Perform(
+        monster, "{Repeat: {count: 2, do: {AIAttackBullet: {RotationAngle: 90, InteralTime: 0.52}}}}");
+    EXPECT_NEAR(seconds, 5 * 0.52f, 0.06f);
+    EXPECT_THAT(EnemyBulletYaws(), ElementsAre(0, 0, 90, 0, 90, 180, 0, 90, 180, 270,  //
+                                               0, 90, 180, 270, 0));
+}
+
+TEST_F(Attacks, ASectorSpreadsItsColumnsAboutTheHero) {
+    struct Case {
+        int column, left, right;
+        std::vector<int> yaws;
+    };
+    const Case cases[] = {
+        {5, -30, 30, {150, 165, 180, 195, 210}},
+        {3, 20, 20, {200, 220, 240}},
+        {1, -10, 40, {170}},
+        {0, -30, 30, {}},
+    };
+    OrdinaryMonster& boss = Boss({});
+    for (const auto& [column, left, right, yaws] : cases) {
+        boss.node().SetEuler({0, 45, 0});
+        Perform(boss,
+                fmt::format("{{AIBossAttackBulletSector: {{column: {}, leftAngle: {}, rightAngle: {}}}}}",
+                            column, left, right));
+        EXPECT_THAT(EnemyBulletYaws(), UnorderedElementsAreArray(yaws));
+        for (BaseBullet* bullet : EnemyBullets()) bullet->Dispose();
+    }
+}
+
+TEST_F(Attacks, AThrownKnifeIsFasterAndLeavesTheHandUntilItIsShownAgain) {
+    OrdinaryMonster& boss = Boss({});
+    AttributesOf(boss).CritRate = 1;
+    Perform(boss, "{AIBossAttackBulletSector: {column: 1, assaultIndex: 2, attackAnimIndex: 2}}, {Wait: 0.3}");
+    ASSERT_THAT(EnemyBullets(), SizeIs(1));
+    const BaseBullet& knife = *EnemyBullets().front();
+    EXPECT_EQ(knife.speed, 2 * 1.5f);
+    EXPECT_EQ(knife.harm, 2 * kAttack);
+    EXPECT_TRUE(knife.node().Find("Effect_Boss_Knife")->active());
+    EXPECT_FALSE(knife.node().Find("boss1_gongji")->active());
+    EXPECT_FALSE(boss.leftKnife->active());
+    EXPECT_TRUE(boss.rightKnife->active());
+
+    Perform(boss, "BossAIShowKnife");
+    EXPECT_TRUE(boss.leftKnife->active());
+}
+
+TEST_F(Attacks, AColumnGoesOnFromItsOriginAfterTheShootersDeath) {
+    OrdinaryMonster& monster = Monster({1, 0, 2});
+    monster.RoleInfo->WeaponInfo->BulletCountPreColumn = 3;
+    monster.RoleInfo->WeaponInfo->ShotMutBulletInterval = 0.2f;
+    Perform(monster, "{AIBossAttackBulletSector: 1}");
+    monster.node().Move({3, 0, 0});
+    monster.ForceDisappear();
+    RunFor(0.3f);
+    EXPECT_THAT(EnemyBullets(), SizeIs(2));
+    RunFor(0.2f);
+    ASSERT_THAT(EnemyBullets(), SizeIs(3));
+    EXPECT_THAT(EnemyBullets().back()->srcPosition, IsNear({1, 0, 2}));
+}
+
+}  // namespace
+}  // namespace game

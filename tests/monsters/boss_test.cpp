@@ -1,0 +1,163 @@
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "monsters/boss/assault_warning.h"
+#include "support/event_log.h"
+#include "support/monster_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+
+class BossTasks : public MonsterTest {
+protected:
+    /// Runs `root` to its end, and gives the animator's states on the way.
+    std::vector<std::string> StatesDuring(OrdinaryMonster& boss, std::string_view root) {
+        std::vector<std::string> states;
+        Begin(boss, root);
+        Step();
+        EXPECT_TRUE(RunUntil([&] {
+            const std::string_view state = boss.animator->state();
+            if (states.empty() || states.back() != state) states.emplace_back(state);
+            return Outcome(boss) != "running";
+        }));
+        return states;
+    }
+    static Vec3 CameraOffset() { return engine::Camera::Main()->node().localPosition(); }
+};
+
+TEST_F(BossTasks, AChargeWarnsThenRunsAtWhereTheHeroStoodAndSkids) {
+    OrdinaryMonster& boss = Boss({});
+    Begin(boss,
+          "{BossAIAssaultSkill: {isFowardToPlayer: true, assaultIndex: 1, moveSpeed: 10, "
+          "showWarnTime: 0.2, shacheDistance: 4, shacheTime: 1}}");
+    RunFor(0.15f);
+    EXPECT_EQ(engine::FindFirst<BossAssaultWarning>(), nullptr);
+    RunFor(0.5f);
+    const engine::Ref<BossAssaultWarning> warning = engine::FindFirst<BossAssaultWarning>();
+    EXPECT_THAT(warning->node().Get<engine::LineRenderer>()->points,
+                ElementsAre(IsNear({0, 1, 0}), IsNear({0, 1, -14}, 0.05f)));
+    EXPECT_TRUE(boss.IsUnattackByBullet);
+
+    Hero().node().Move({4, 0, 0});
+    RunFor(1.55f);
+    EXPECT_EQ(boss.animator->state(), "shache");
+    EXPECT_TRUE(boss.node().Find("Boss_shache")->active());
+    EXPECT_THAT(boss.node().position(), IsNear({0, 0, -12}, 0.3f));
+
+    RunFor(0.6f);
+    EXPECT_EQ(Outcome(boss), "success");
+    EXPECT_THAT(boss.node().position(), IsNear(kHeroPlace, 0.05f));
+    EXPECT_FALSE(warning || boss.IsUnattackByBullet || boss.node().Find("Boss_shache")->active());
+    EXPECT_EQ(HeroDamage(), 0);
+}
+
+TEST_F(BossTasks, ASpinningChargeVisitsItsPointsInTurn) {
+    OrdinaryMonster& boss = Boss({});
+    EXPECT_THAT(StatesDuring(boss,
+                             "{BossAIAssaultSkill: {pointIds: '1,2', assaultIndex: 2, "
+                             "isReboundBullet: true, moveSpeed: 8}}"),
+                ElementsAre("xl-ready2", "charge2-3", "charge2-4"));
+    EXPECT_THAT(boss.node().position(), IsNear({3, 0, -4}, 0.5f));
+    EXPECT_TRUE(boss.isReboundBullet);
+}
+
+TEST_F(BossTasks, AnInterruptedChargeLeavesNoLineAndNoSkid) {
+    OrdinaryMonster& boss = Boss({});
+    Begin(boss, "{BossAIAssaultSkill: {isFowardToPlayer: true, shacheDistance: 20, shacheTime: 2}}");
+    RunFor(0.5f);
+    boss.ApplyDamage(100);
+    const Vec3 fell = boss.node().position();
+    RunFor(0.5f);
+    EXPECT_THAT(boss.node().position(), IsNear(fell));
+    EXPECT_EQ(engine::FindFirst<BossAssaultWarning>(), nullptr);
+}
+
+TEST_F(BossTasks, EachRushTramplesOnceAndOpensWithItsSkill) {
+    OrdinaryMonster& boss = Boss({1.9f, 0, -10});
+    RoleAttributes& attributes = AttributesOf(boss);
+    attributes.LifeCount = 0;
+    Perform(boss, "{BossAIAssault: {movePoint: [0, 0, -8], isReboundBullet: true}}");
+    EXPECT_THAT(boss.node().position(), IsNear({1.9f, 0, -18}, 0.1f));
+    EXPECT_EQ(HeroDamage(), kAttack);
+    EXPECT_EQ(attributes.LifeCount, 1);
+    EXPECT_FALSE(boss.IsUnattackByBullet);
+
+    attributes.MoveSpeed = 35;  // Steps that are longer than the margin of arrival.
+    Perform(boss, "{BossAIAssault: [0, 0, 8]}");
+    EXPECT_EQ(HeroDamage(), 2 * kAttack);
+    EXPECT_EQ(attributes.LifeCount, 11);
+}
+
+TEST_F(BossTasks, ASleepWorksOnce) {
+    EXPECT_NEAR(Perform(Boss({}), "{Repeat: {count: 3, do: {BossAISleep: 1}}}"), 1, 0.08f);
+}
+
+TEST_F(BossTasks, ARageShowsItsAurasAndCallsTheHazardsEveryCycle) {
+    OrdinaryMonster& boss = Boss({});
+    EventLog calls{EventNames::OnBossAngryLog, EventNames::OnBossAngryStone};
+    Begin(boss,
+          "{BossAIAnim: {animIndex: 2, animTime: 3, effectIndex: '2,7,5', shakeTime: 0.5, "
+          "duation: 1, shakeRange: 0.2, beatGameObjectType: 2}}");
+    Step(4);
+    EXPECT_EQ(boss.animator->state(), "anger");
+    EXPECT_EQ(CountNodes("Boss_shengqi") + CountNodes("Effect_duojiao_qilang"), 2);
+    EXPECT_THAT(CameraOffset(), IsNear({-0.2f, 0, 0}));
+    RunFor(1.3f);
+    EXPECT_THAT(calls.Take(), ElementsAre(EventNames::OnBossAngryLog));
+    EXPECT_THAT(CameraOffset(), IsNear({}));
+    RunFor(0.3f);
+    EXPECT_THAT(calls.Take(), ElementsAre(EventNames::OnBossAngryLog));
+
+    RunFor(1.4f);
+    EXPECT_EQ(CountNodes("Boss_shengqi") + CountNodes("Effect_duojiao_qilang"), 0);
+    RunFor(6);
+    EXPECT_THAT(calls.Take(), testing::SizeIs(1)) << "only the cycle that was waiting";
+}
+
+TEST_F(BossTasks, TheShakeEndsWithTheBossAndLeavesTheCameraInPlace) {
+    OrdinaryMonster& boss = Boss(
+        {}, "{BossAIAnim: {animIndex: 2, animTime: 9, effectIndex: '2', shakeTime: 9, shakeRange: 1}}");
+    Step(4);
+    ASSERT_NE(CameraOffset(), Vec3{});
+    boss.ApplyDamage(100);
+    Step(4);
+    EXPECT_EQ(CameraOffset(), Vec3{});
+}
+
+TEST_F(BossTasks, AScriptedEntranceGoesThroughItsSteps) {
+    const engine::Node& stage = Spawn(R"(
+children:
+  - name: Figure
+    components:
+      TweenPosition: {enabled: false, ignoreTimeScale: false}
+      TweenRotation: {enabled: false, ignoreTimeScale: false}
+      Animator: {controller: {clips: {strut: {loop: true}, bow: {loop: true}}}}
+      BossAnimation:
+        bossBehavior:
+          - {duration: 2, animName: strut, translateDelay: 0.5, effectDealy: 1}
+          - {duration: 1, animName: bow, translateDuration: 0.5, rotateDuration: 0.5}
+  - {name: Point 0, position: [4, 0, 0]}
+  - {name: Effect 0, active: false}
+  - {name: Point 1, position: [4, 0, 2], rotation: [0, 90, 0]}
+)");
+    const engine::Node& figure = *stage.Find("Figure");
+    EventManager::Instance().InvokeEvent(EventConfig::EVENT_GAME_INIT);
+    EXPECT_FALSE(figure.active());
+    EventManager::Instance().InvokeEvent(EventConfig::EVENT_GAME_START);
+    RunFor(0.45f);
+    EXPECT_THAT(figure.position(), IsNear({}));
+    EXPECT_FALSE(stage.Find("Effect 0")->active());
+    RunFor(1.3f);
+    EXPECT_THAT(figure.position(), IsNear({4, 0, 0}));
+    EXPECT_TRUE(stage.Find("Effect 0")->active());
+    RunFor(1.5f);
+    EXPECT_THAT(figure.position(), IsNear({4, 0, 2}));
+    EXPECT_THAT(figure.forward(), IsNear(engine::kRight));
+    EXPECT_EQ(figure.Get<engine::Animator>()->state(), "bow");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,196 @@
+#include "combat/entity/sprite_manager.h"
+#include "engine/behavior/behavior_tree.h"
+#include "engine/widgets/text.h"
+#include "support/event_log.h"
+#include "support/monster_test.h"
+#include "ui/floating/ui_item_damage.h"
+#include "world/flow/game_ctrl.h"
+#include "world/map/map_manager.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+
+class MonsterLife : public MonsterTest {
+protected:
+    OrdinaryMonster& WalkingIn(const char* role, Vec3 from, Vec3 to) {
+        SpriteManager::Instance().EnemyGotoWar(nullptr, from, role, to, 0, false);
+        Step(2);
+        return dynamic_cast<OrdinaryMonster&>(*SpriteManager::Instance().EnemyList.back());
+    }
+    static bool IsDead(const OrdinaryMonster& monster) {
+        return monster.state() == StateConfig::STATE_DEATH;
+    }
+    static int Kills() { return MapManager::Instance().GetKillEnemyNum(); }
+    static std::vector<std::string> Numbers() {
+        std::vector<std::string> texts;
+        for (auto* number : engine::FindAll<UIItemDamage>()) {
+            texts.push_back(number->node().GetInChildren<engine::Text>()->text);
+        }
+        return texts;
+    }
+};
+using MonsterHits = MonsterLife;
+
+TEST_F(MonsterLife, StartsItsTreeOnlyOnceItHasArrivedInView) {
+    OrdinaryMonster& monster = WalkingIn(kMonster, {0, 0, 16}, {0, 0, 12});
+    RunFor(3);
+    EXPECT_THAT(monster.node().position(), IsNear({0, 0, 12}, 0.25f));
+    EXPECT_TRUE(monster.IsBorn);
+    EXPECT_FALSE(monster.node().Get<engine::BehaviorTree>()->enabled());
+
+    EventManager::Instance().InvokeEvent(EventConfig::EVENT_START_CAMERA);
+    ASSERT_TRUE(RunUntil([&] { return !monster.IsBorn; }, 2));
+    EXPECT_TRUE(monster.node().Get<engine::BehaviorTree>()->enabled());
+}
+
+TEST_F(MonsterLife, ArrivesEvenWhenHitsPushItOffItsLine) {
+    OrdinaryMonster& monster = WalkingIn(kMonster, {-5, 0, 0}, {3, 0, 0});
+    for (int hit = 0; hit < 6; ++hit) Shoot(monster, 1);
+    EXPECT_TRUE(RunUntil([&] { return !monster.IsBorn; }, 3));
+}
+
+TEST_F(MonsterLife, LeavingTheViewRemovesAMonsterButNotABoss) {
+    OrdinaryMonster& monster = Monster({2, 0, 0});
+    OrdinaryMonster& boss = Boss({-2, 0, 0});
+    monster.node().Move({0, 0, -30});
+    boss.node().Move({0, 0, -30});
+    RunFor(1.1f);
+    EXPECT_FALSE(monster.node().active());
+    EXPECT_THAT(SpriteManager::Instance().EnemyList, ElementsAre(&boss));
+    EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(MonsterLife, ComesBackFromThePoolWholeAndVulnerable) {
+    OrdinaryMonster& first = Monster({});
+    first.IsUnattackByBullet = first.isReboundBullet = true;
+    first.ApplyDamage(100);
+    RunFor(3.4f);
+    EXPECT_TRUE(first.node().active());
+    RunFor(0.2f);
+    EXPECT_FALSE(first.node().active());
+
+    OrdinaryMonster& second = Monster({});
+    ASSERT_EQ(&second, &first);
+    Shoot(second, 10);
+    EXPECT_EQ(AttributesOf(second).Hp, 90);
+    EXPECT_FALSE(second.isReboundBullet);
+    EXPECT_NE(second.GetItemBlood(), nullptr);
+}
+
+TEST_F(MonsterLife, AnEarlierDeathDoesNotEndTheNextLife) {
+    Monster({}).ApplyDamage(100);
+    SpriteManager::Instance().RemoveAllEnemy();
+    OrdinaryMonster& second = Monster({});
+    RunFor(4);
+    EXPECT_TRUE(second.node().active());
+}
+
+TEST_F(MonsterHits, DefenceComesOffTheHarmAndEveryHitPushes) {
+    OrdinaryMonster& monster = Monster({});
+    AttributesOf(monster).Defense = 5;
+    BaseBullet& spent = Shoot(monster, 25);
+    BaseBullet& piercing = Shoot(monster, 3, /*pierces=*/true);
+    EXPECT_EQ(AttributesOf(monster).Hp, 80);
+    EXPECT_THAT(monster.node().position(), IsNear({0, 0, 0.2f}));
+    Step(6);
+    EXPECT_FALSE(spent.IsFlying());
+    EXPECT_TRUE(piercing.IsFlying());
+}
+
+TEST_F(MonsterHits, HeadshotNeedsMoreThanSeventyPercentHealthAndNoBoss) {
+    struct Case {
+        const char* role;
+        int hp, maxHp;
+        bool dies;
+    };
+    HeroAttributes().KillRate = 1;
+    for (auto [role, hp, maxHp, dies] :
+         {Case{kMonster, 71, 100, true}, {kMonster, 709, 1000, false}, {kBoss, 100, 100, false}}) {
+        OrdinaryMonster& monster = Monster({}, "", role);
+        AttributesOf(monster).Hp = hp;
+        AttributesOf(monster).MaxHp = maxHp;
+        AttributesOf(monster).Defense = 50;
+        Shoot(monster, 1);
+        EXPECT_EQ(IsDead(monster), dies) << hp << "/" << maxHp;
+        EXPECT_THAT(Numbers(), ElementsAre(dies ? "Headshot" : "0"));
+        SpriteManager::Instance().RemoveAllEnemy();
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(MonsterHits, AtMostTwoHitsShareANumber) {
+    OrdinaryMonster& monster = Monster({});
+    for (int harm : {1, 2, 3}) Shoot(monster, harm);
+    EXPECT_THAT(Numbers(), ElementsAre("-2", "-3"));
+}
+
+TEST_F(MonsterHits, BulletsPassThroughTheImmuneAndTheDead) {
+    OrdinaryMonster& crawling = Monster({-3, 0, 0});
+    crawling.IsUnattackByBullet = true;
+    OrdinaryMonster& dead = Monster({0, 0, 0});
+    dead.ApplyDamage(100);
+    OrdinaryMonster& entering = WalkingIn(kShyMonster, {3, 0, 5}, {3, 0, -5});
+    for (OrdinaryMonster* monster : {&crawling, &dead, &entering}) {
+        const int before = AttributesOf(*monster).Hp;
+        EXPECT_EQ(Shoot(*monster, 10).speed, 20);
+        EXPECT_EQ(AttributesOf(*monster).Hp, before);
+    }
+}
+
+TEST_F(MonsterHits, AReboundBulletHurtsTheHeroWithTheMonstersAttack) {
+    OrdinaryMonster& boss = Boss({0, 0, -6});
+    boss.node().SetEuler({});
+    boss.IsUnattackByBullet = boss.isReboundBullet = true;
+    Shoot(boss, 5);
+    RunFor(1);
+    EXPECT_EQ(AttributesOf(boss).Hp, 100);
+    EXPECT_EQ(HeroDamage(), kAttack);
+}
+
+TEST_F(MonsterHits, OnlyABlastCountsAKillAndOnlyABulletKnocksBack) {
+    OrdinaryMonster& shot = Monster({-2, 0, 0});
+    OrdinaryMonster& blasted = Monster({2, 0, 0});
+    AttributesOf(shot).Weight = -4;  // The test's bullets have no power.
+    Shoot(shot, 100);
+    EXPECT_TRUE(IsDead(shot));
+    EXPECT_EQ(Kills(), 0);
+
+    AttributesOf(blasted).Defense = 50;
+    blasted.ApplyDamage(100);
+    blasted.ApplyDamage(100);
+    EXPECT_EQ(Kills(), 1);
+    RunFor(0.5f);
+    EXPECT_THAT(shot.node().position(), IsNear({-2, 0, 4 * 0.3f}, 0.01f));
+    EXPECT_THAT(blasted.node().position(), IsNear({2, 0, 0}));
+}
+
+TEST_F(MonsterHits, ABossKilledByABulletEndsTheRun) {
+    OrdinaryMonster& boss = Boss({});
+    EventLog events{EventConfig::EVENT_GAME_BossBlood};
+    Shoot(boss, 100);
+    EXPECT_THAT(events.Take(), testing::SizeIs(1));
+    RunFor(1.4f);
+    EXPECT_FALSE(boss.leftKnife->activeSelf() || boss.rightKnife->activeSelf());
+    EXPECT_EQ(GameCtrl::Instance().gState, GameState::Game);
+    RunFor(0.2f);
+    EXPECT_EQ(GameCtrl::Instance().gState, GameState::End);
+}
+
+TEST_F(MonsterHits, ABossKilledByABlastEndsTheRunToo) {
+    Boss({}).ApplyDamage(100);
+    RunFor(1.6f);
+    EXPECT_EQ(GameCtrl::Instance().gState, GameState::End);
+}
+
+TEST_F(MonsterHits, ClearingTheRunDropsTheBosssPendingEnd) {
+    Shoot(Boss({}), 100);
+    GoHome();
+    RunFor(2);
+    EXPECT_EQ(GameCtrl::Instance().gState, GameState::PrepareGame);
+}
+
+}  // namespace
+}  // namespace game

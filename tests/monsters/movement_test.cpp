@@ -1,0 +1,131 @@
+#include "combat/entity/sprite_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "monsters/tasks/places.h"
+#include "support/monster_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Movement = MonsterTest;
+
+TEST_F(Movement, EachMoveEndsWhereAndWhenItShould) {
+    struct Case {
+        const char* tree;
+        Vec3 from, to;
+        float seconds, tolerance;
+    };
+    const Case cases[] = {
+        {"{AIMoveAngle: {angle: 90, durTime: 1}}", {-2, 0, 0}, {2, 0, 0}, 1, 0.1f},
+        {"{AIFixedPointMove: [0, 0, -6]}", {3, 0, 0}, {3, 0, -6}, 1.5f, 0.1f},
+        // The goal of its first run stands.
+        {"{Repeat: {count: 2, do: {AIFixedPointMove: [0, 0, -4]}}}", {}, {0, 0, -4}, 1, 0.1f},
+        // A point of the level, then one that counts from where the monster began.
+        {"{AIPointsMove: '1,3'}", {1, 0, 0}, {2, 0, 2}, 2.35f, 0.1f},
+        {"{Repeat: {count: 2, do: {AIPointsMove: '3'}}}", {}, {2, 0, 4}, 1.1f, 0.2f},
+        {"{AIRollMove: {movePoint: [5, 0, 0], moveTime: 1}}", {}, {4.5f, 0, 0}, 0.9f, 0.1f},
+        {"{LieDownMove: [0, 0, 4.5]}", {}, {0, 0, 4}, 1, 0.1f},
+        // Closing in, and backing off, to the attack distance.
+        {"AIMoveToTarget", {0, 0, 0.03f}, {0, 0, -4}, 1, 0.1f},
+        {"AIMoveToTarget", {0, 0, -8}, {0, 0, -4}, 1, 0.2f},
+        {"{Parallel: {race: true, do: [AIMoveToPlayer, {DistanceRoleJudge: 5}]}}",
+         {4.8f, 0, -7.6f}, {3, 0, -10}, 0.75f, 0.1f},
+    };
+    for (const auto& [tree, from, to, seconds, tolerance] : cases) {
+        SCOPED_TRACE(tree);
+        OrdinaryMonster& monster = Monster(from);
+        EXPECT_NEAR(Perform(monster, tree), seconds, 0.1f);
+        EXPECT_EQ(Outcome(monster), "success");
+        RunFor(0.3f);
+        EXPECT_THAT(monster.node().position(), IsNear(to, tolerance));
+        SpriteManager::Instance().RemoveAllEnemy();
+    }
+}
+
+TEST_F(Movement, AWanderEndsOnItsCircleAroundTheHero) {
+    OrdinaryMonster& monster = Monster({0, 0, -9});
+    Hero().node().SetPosition({0, 0, -8});
+    Perform(monster, "{AIMoveRandom: {radius: 4, attackInterval: 9}}");
+    EXPECT_NEAR(engine::Distance(monster.node().position(), {0, 0, -8}), 4, 0.1f);
+    EXPECT_NEAR(Perform(monster, "{AIMoveRandom: {radius: 50, attackInterval: 0.2}}"), 0.2f, 0.03f);
+}
+
+TEST_F(Movement, AWalkIntoTheBandEndsThere) {
+    OrdinaryMonster& monster = Monster({0, 0, -10});
+    for (int walk = 0; walk < 5; ++walk) {
+        Perform(monster, "AIMoveToTargetRange");
+        // At depth 18, viewport heights 0.7 and 0.8 lie above these points of the ground.
+        EXPECT_NEAR(monster.node().position().z, -1.74f, 0.8f);
+        EXPECT_NEAR(monster.node().position().x, 0, 4.6f);
+    }
+}
+
+TEST_F(Movement, BesideThePlayAreaTheAngleComesFromItsQuarter) {
+    struct Case {
+        Vec3 position;
+        float least, most;
+    };
+    const PlayArea area = PlayArea::Now();
+    for (auto [position, least, most] :
+         {Case{{-9, 0, 9}, 91, 178}, {{-9, 0, -30}, 1, 88}, {{-9, 0, 0}, 1, 178},
+          {{9, 0, 9}, 181, 268}, {{9, 0, -30}, 271, 358}, {{9, 0, 0}, 181, 358}, {{0, 0, 9}, 7, 7}}) {
+        std::vector<float> angles(2000);
+        for (float& angle : angles) angle = area.OffScreenAngle(position, 7);
+        EXPECT_EQ(*std::min_element(angles.begin(), angles.end()), least);
+        EXPECT_EQ(*std::max_element(angles.begin(), angles.end()), most);
+    }
+}
+
+TEST_F(Movement, AMonsterFarBehindIsBroughtUp) {
+    OrdinaryMonster& boss = Boss({});
+    boss.node().SetPosition({3, 0, -26});
+    Begin(boss, "AIMoveToTarget");
+    Step();
+    EXPECT_NEAR(boss.node().position().z, PlayArea::Now().leftBottom.z - 2, 0.1f);
+}
+
+TEST_F(Movement, AFixedMoveOffThePlayAreaRemovesTheMonsterAtTheEdge) {
+    OrdinaryMonster& monster = Monster({4, 0, 0}, "{AIFixedPointMove: [9, 0, 0]}");
+    ASSERT_TRUE(RunUntil([&] { return !monster.node().active(); }));
+    EXPECT_NEAR(monster.node().position().x, PlayArea::Now().rightTop.x, 0.1f);
+}
+
+TEST_F(Movement, AnEarlierRollDoesNotSnatchTheMonsterBack) {
+    OrdinaryMonster& monster = Monster({});
+    Perform(monster, "{AIRollMove: {movePoint: [3, 0, 0], moveTime: 1}}");
+    monster.node().SetPosition({-3, 0, -5});
+    Begin(monster, "{AIRollMove: {movePoint: [0, 0, 4], moveTime: 1}}");
+    Step(3);
+    EXPECT_THAT(monster.node().position(), IsNear({-3, 0, -5}, 0.3f));
+}
+
+TEST_F(Movement, ACrawlerIsImmuneUntilItArrives) {
+    OrdinaryMonster& monster = Monster({});
+    Begin(monster, "{LieDownMove: {movePoint: [4.5, 0, 0], timeToStand: 0.6}}");
+    std::vector<int> states;
+    for (Step(); Outcome(monster) == "running" && engine::Time().now < 20; Step()) {
+        ASSERT_TRUE(monster.IsUnattackByBullet);
+        const int state = monster.animator->GetInteger("state");
+        if (states.empty() || states.back() != state) states.push_back(state);
+    }
+    EXPECT_THAT(states, ElementsAre(5, 6, 4));
+    EXPECT_FALSE(monster.IsUnattackByBullet);
+}
+
+TEST_F(Movement, BadPointsAreLoggedAndFailTheTask) {
+    OrdinaryMonster& boss = Boss({});
+    for (const char* task : {"AIPointsMove", "BossAIAssaultSkill"}) {
+        for (const char* ids : {"", "1,x", "1,99", "4"}) {
+            Perform(boss, fmt::format("{{{}: {{pointIds: '{}'}}}}", task, ids));
+            EXPECT_EQ(Outcome(boss), "failure") << task << ids;
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Role_PosData")));
+            EXPECT_FALSE(boss.IsUnattackByBullet);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
