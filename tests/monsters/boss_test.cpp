@@ -66,7 +66,8 @@ TEST_F(BossTasks, ASpinningChargeVisitsItsPointsInTurn) {
 
 TEST_F(BossTasks, AnInterruptedChargeLeavesNoLineAndNoSkid) {
     OrdinaryMonster& boss = Boss({});
-    Begin(boss, "{BossAIAssaultSkill: {isFowardToPlayer: true, shacheDistance: 20, shacheTime: 2}}");
+    Begin(boss,
+          "{BossAIAssaultSkill: {isFowardToPlayer: true, shacheDistance: 20, shacheTime: 2}}");
     RunFor(0.5f);
     boss.ApplyDamage(100);
     const Vec3 fell = boss.node().position();
@@ -89,6 +90,20 @@ TEST_F(BossTasks, EachRushTramplesOnceAndOpensWithItsSkill) {
     Perform(boss, "{BossAIAssault: [0, 0, 8]}");
     EXPECT_EQ(HeroDamage(), 2 * kAttack);
     EXPECT_EQ(attributes.LifeCount, 11);
+}
+
+TEST_F(BossTasks, ASolidBossBumpsTheHeroOnlyWhileItRushes) {
+    OrdinaryMonster& boss = Boss({});
+    const auto bump = [&] {
+        boss.node().ReportContact(engine::Node::Contact::Collision, Hero().node());
+    };
+    Begin(boss, "{BossAIAssault: [2, 0, 0]}");
+    Step();
+    bump();
+    bump();
+    RunFor(1);
+    bump();
+    EXPECT_EQ(HeroDamage(), 4);
 }
 
 TEST_F(BossTasks, ASleepWorksOnce) {
@@ -119,7 +134,8 @@ TEST_F(BossTasks, ARageShowsItsAurasAndCallsTheHazardsEveryCycle) {
 
 TEST_F(BossTasks, TheShakeEndsWithTheBossAndLeavesTheCameraInPlace) {
     OrdinaryMonster& boss = Boss(
-        {}, "{BossAIAnim: {animIndex: 2, animTime: 9, effectIndex: '2', shakeTime: 9, shakeRange: 1}}");
+        {},
+        "{BossAIAnim: {animIndex: 2, animTime: 9, effectIndex: '2', shakeTime: 9, shakeRange: 1}}");
     Step(4);
     ASSERT_NE(CameraOffset(), Vec3{});
     boss.ApplyDamage(100);

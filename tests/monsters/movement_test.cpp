@@ -1,6 +1,5 @@
 #include "combat/entity/sprite_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/graphics/camera.h"
 #include "monsters/tasks/places.h"
 #include "support/monster_test.h"
 
@@ -32,7 +31,10 @@ TEST_F(Movement, EachMoveEndsWhereAndWhenItShould) {
         {"AIMoveToTarget", {0, 0, 0.03f}, {0, 0, -4}, 1, 0.1f},
         {"AIMoveToTarget", {0, 0, -8}, {0, 0, -4}, 1, 0.2f},
         {"{Parallel: {race: true, do: [AIMoveToPlayer, {DistanceRoleJudge: 5}]}}",
-         {4.8f, 0, -7.6f}, {3, 0, -10}, 0.75f, 0.1f},
+         {4.8f, 0, -7.6f},
+         {3, 0, -10},
+         0.75f,
+         0.1f},
     };
     for (const auto& [tree, from, to, seconds, tolerance] : cases) {
         SCOPED_TRACE(tree);
@@ -69,9 +71,13 @@ TEST_F(Movement, BesideThePlayAreaTheAngleComesFromItsQuarter) {
         float least, most;
     };
     const PlayArea area = PlayArea::Now();
-    for (auto [position, least, most] :
-         {Case{{-9, 0, 9}, 91, 178}, {{-9, 0, -30}, 1, 88}, {{-9, 0, 0}, 1, 178},
-          {{9, 0, 9}, 181, 268}, {{9, 0, -30}, 271, 358}, {{9, 0, 0}, 181, 358}, {{0, 0, 9}, 7, 7}}) {
+    for (auto [position, least, most] : {Case{{-9, 0, 9}, 91, 178},
+                                         {{-9, 0, -30}, 1, 88},
+                                         {{-9, 0, 0}, 1, 178},
+                                         {{9, 0, 9}, 181, 268},
+                                         {{9, 0, -30}, 271, 358},
+                                         {{9, 0, 0}, 181, 358},
+                                         {{0, 0, 9}, 7, 7}}) {
         std::vector<float> angles(2000);
         for (float& angle : angles) angle = area.OffScreenAngle(position, 7);
         EXPECT_EQ(*std::min_element(angles.begin(), angles.end()), least);
