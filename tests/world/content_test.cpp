@@ -87,7 +87,7 @@ TEST_F(WorldContent, EveryRunLeadsThroughBarsToItsBoss) {
         const NoticeData& boss = *tree.getNoticeDataByThemeId(row.ThemeId)->Find(row.BossId);
         const Census census = CensusOf(LevelData(row));
         EXPECT_TRUE(Tables().GetDrop_DropBossModelInstance().GetElementById(row.BossId));
-        EXPECT_GE(std::ssize(engine::Split(row.Monster, '|')), census.monsters);
+        EXPECT_EQ(std::ssize(engine::Split(row.Monster, '|')), census.monsters);
 
         // Drop budgets come from the row whose id is the level's number.
         const Z_Map_mapData* budgets = table.GetElementById(row.LevelNum);
