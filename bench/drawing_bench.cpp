@@ -62,7 +62,7 @@ void DrawFrame(benchmark::State& state, bool menu) {
     state.counters["triangles"] = capture.triangles();
 }
 
-BENCHMARK_CAPTURE(DrawFrame, Crowd, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(DrawFrame, CrowdUnderMenu, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(DrawFrame, Crowd, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawFrame, CrowdUnderMenu, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
