@@ -37,9 +37,10 @@ void MakeCrowd() {
 }
 
 /// A backdrop, a panel, and twenty slots with an icon and an outlined caption each.
-void MakeMenu() {
+void MakeMenu(float backdropAlpha) {
     Node& canvas = Make<Canvas>("");
-    Make<Image>("sprite: Ui/backdrop_menu, anchor: fill", &canvas);
+    Make<Image>(fmt::format("sprite: Ui/backdrop_menu, anchor: fill, alpha: {}", backdropAlpha),
+                &canvas);
     Make<Image>("sprite: Ui/panel, size: [1000, 1400]", &canvas);
     for (int i = 0; i < 20; ++i) {
         const std::string at = fmt::format("at: [{}, {}]", i % 4 * 220 - 330, i / 4 * 250 - 500);
@@ -49,11 +50,11 @@ void MakeMenu() {
     }
 }
 
-/// One frame at 540 x 960. The goal is 16.7 ms with the menu, in software.
-void DrawFrame(benchmark::State& state, bool menu) {
+/// One frame at 540 x 960. The goal is 16.7 ms with a menu, in software.
+void DrawFrame(benchmark::State& state, std::optional<float> backdropAlpha) {
     World world({.contentFolders = {DUSTLINE_CONTENT_DIR}, .seed = 1});
     MakeCrowd();
-    if (menu) MakeMenu();
+    if (backdropAlpha) MakeMenu(*backdropAlpha);
     world.Step();
 
     desktop::Capture capture;
@@ -62,7 +63,10 @@ void DrawFrame(benchmark::State& state, bool menu) {
     state.counters["triangles"] = capture.triangles();
 }
 
-BENCHMARK_CAPTURE(DrawFrame, Crowd, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawFrame, CrowdUnderMenu, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawFrame, Crowd, std::nullopt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawFrame, CrowdUnderMenu, 1.f)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawFrame, CrowdUnderSeeThroughMenu, 0.8f)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -193,6 +193,25 @@ TEST_F(Drawing, AFigureWithItsOwnCameraShowsBetweenThePageAndAPopup) {
     EXPECT_THAT(At(400, 600), Looks(kBlue)) << "the main camera does not see it";
 }
 
+TEST_F(Drawing, TheWorldIsSkippedOnlyBehindABackdropThatHidesAllOfIt) {
+    content.Write("hole.svg",
+                  R"(<svg width="40" height="40"><rect width="40" height="20"/></svg>)");
+    SpawnMesh("parts: [{}]");
+    for (auto [fields, triangles] : {std::pair{"sprite: flag", 0},
+                                     {"sprite: hole", 12},
+                                     {"sprite: flag, alpha: 0.9", 12},
+                                     {"sprite: flag, size: [0, -20]", 12},
+                                     {"sprite: flag, material: Additive", 12}}) {
+        Node& canvas = SpawnCanvas(
+            fmt::format("{{name: a, components: {{Image: {{anchor: fill, {}}}}}}}", fields));
+        Step();
+        capture.Draw();
+        capture.Draw();
+        EXPECT_EQ(capture.triangles(), triangles) << fields;
+        DestroyNow(&canvas);
+    }
+}
+
 TEST_F(Drawing, TextIsCentredInItsOutline) {
     SpawnCanvas(R"({name: a, components: {Text: {text: "<color=#ff0000>H</color>", font: 600,
                                                  outline: 0.1, outlineColor: "#0f0"}}})");

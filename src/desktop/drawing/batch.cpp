@@ -25,33 +25,21 @@ in vec4 color;
 uniform sampler2D picture;
 uniform vec4 settings;
 out vec4 result;
-float Luminance(vec4 texel) { return dot(texel.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 Tinted(vec4 texel) {
-    vec4 drained = vec4(mix(texel.rgb, vec3(Luminance(texel)), settings.a), texel.a) * color;
-    return vec4(drained.rgb + settings.rgb * drained.a, drained.a);
-}
 )";
 
 constexpr std::string_view kPlain = "void main() { result = texture(picture, uv) * color; }";
 
-constexpr std::string_view kTinted = "void main() { result = Tinted(texture(picture, uv)); }";
+constexpr std::string_view kTinted = R"(
+void main() {
+    vec4 texel = texture(picture, uv);
+    float luminance = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    result = vec4(mix(texel.rgb, vec3(luminance), settings.a), texel.a) * color;
+    result.rgb += settings.rgb * result.a;
+})";
 
 constexpr std::string_view kLetters = R"(
 void main() {
     result = color * clamp((texture(picture, uv).r - settings.x) * settings.y + 0.5, 0.0, 1.0);
-})";
-
-// Finds the direction of an edge from the four corners of the pixel, and blurs along it only.
-constexpr std::string_view kSmoothing = R"(
-void main() {
-    vec2 pixel = 1.0 / vec2(textureSize(picture, 0));
-    float a = Luminance(texture(picture, uv + pixel * vec2(-0.5, -0.5)));
-    float b = Luminance(texture(picture, uv + pixel * vec2(0.5, -0.5)));
-    float c = Luminance(texture(picture, uv + pixel * vec2(-0.5, 0.5)));
-    float d = Luminance(texture(picture, uv + pixel * vec2(0.5, 0.5)));
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03) * 0.4, -1.2, 1.2) * pixel;
-    result = Tinted(0.5 * (texture(picture, uv - along) + texture(picture, uv + along)));
 })";
 
 gl::Program MakeProgram(std::string_view main) {
@@ -60,9 +48,12 @@ gl::Program MakeProgram(std::string_view main) {
 
 }  // namespace
 
-Batch::Batch()
-    : programs_{MakeProgram(kPlain), MakeProgram(kTinted), MakeProgram(kLetters),
-                MakeProgram(kSmoothing)} {
+Batch::Brush Batch::Brush::ForPicture(const gl::Texture& texture, engine::Vec3 added, float gray) {
+    const engine::Vec4 settings(added, gray);
+    return {&texture, settings == engine::Vec4() ? Kind::Plain : Kind::Tinted, settings};
+}
+
+Batch::Batch() : programs_{MakeProgram(kPlain), MakeProgram(kTinted), MakeProgram(kLetters)} {
     glBindVertexArray(layout_.id());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));

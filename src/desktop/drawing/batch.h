@@ -27,14 +27,15 @@ public:
             /// For a distance field. `settings` holds the level of the edge, and the pixels in one
             /// unit of level.
             Letters,
-            /// For a camera's picture: like `Tinted`, and smooths its jagged edges.
-            Smoothing,
         };
 
         const gl::Texture* texture = nullptr;
         Kind kind = Kind::Plain;
         engine::Vec4 settings;
 
+        /// `Plain` where that will do, because it is the quicker.
+        static Brush ForPicture(const gl::Texture& texture, engine::Vec3 added = {},
+                                float gray = 0);
         friend bool operator==(const Brush&, const Brush&) = default;
     };
 
@@ -55,7 +56,7 @@ public:
     void Flush();
 
 private:
-    std::array<gl::Program, 4> programs_;  ///< By `Brush::Kind`.
+    std::array<gl::Program, 3> programs_;  ///< By `Brush::Kind`.
     gl::VertexArray layout_;
     gl::Buffer buffer_;
     std::vector<Vertex> vertices_;

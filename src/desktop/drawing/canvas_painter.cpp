@@ -10,7 +10,6 @@ namespace desktop {
 namespace {
 
 using namespace engine;
-using enum Batch::Brush::Kind;
 
 /// In ems; the rest of a glyph's field is needed to soften the outline's edge.
 constexpr float kWidestOutline = GlyphAtlas::kReach * 0.85f;
@@ -33,14 +32,31 @@ float Magnification(const Sprite& sprite, std::span<const CanvasVertex> vertices
 
 }  // namespace
 
+bool CanvasPainter::FillsScreen(const Item& item, std::span<const CanvasVertex> vertices) const {
+    const Vec2 screen = ScreenSize();
+    const auto holdsScreen = [screen](Vec2 low, Vec2 high) {
+        return low.x <= 0 && low.y <= 0 && high.x >= screen.x && high.y >= screen.y;
+    };
+    const auto opaque = [](const CanvasVertex& vertex) { return vertex.color.a >= 1; };
+    if (item.material || vertices.size() != 6 || !holdsScreen(item.clip.min, item.clip.max)) {
+        return false;
+    }
+    // An upright quad begins with its lower left, upper left and upper right corners.
+    const Vec2 low = vertices[0].position, high = vertices[2].position;
+    return holdsScreen(low, high) && vertices[1].position == Vec2(low.x, high.y) &&
+           vertices[5].position == Vec2(high.x, low.y) &&
+           std::all_of(vertices.begin(), vertices.end(), opaque) &&
+           (!item.sprite || textures_.IsOpaque(*item.sprite));
+}
+
 void CanvasPainter::DrawTriangles(const Item& item, std::span<const CanvasVertex> vertices) {
     const Shader shader = item.material ? item.material->shader : Shader::Unlit;
-    const bool gray = shader == Shader::UiGray;
     const float magnification = item.sprite ? Magnification(*item.sprite, vertices) : 1;
-    batch_.Use({&textures_.Get(item.sprite, magnification), gray ? Tinted : Plain,
-                {0, 0, 0, gray ? 1 : 0}});
+    batch_.Use(Batch::Brush::ForPicture(textures_.Get(item.sprite, magnification), {},
+                                        shader == Shader::UiGray ? 1 : 0));
     for (const CanvasVertex& vertex : vertices) {
-        batch_.Add({{vertex.position, 0}, vertex.uv,
+        batch_.Add({{vertex.position, 0},
+                    vertex.uv,
                     Batch::Pack(vertex.color, shader == Shader::Additive)});
     }
 }
@@ -54,7 +70,9 @@ void CanvasPainter::DrawText(std::span<const Glyph> glyphs, const Lettering& let
 
     // Draws the run grown by `ems`, in one colour or else in the glyphs' own.
     const auto draw = [&](float ems, const Color* color) {
-        batch_.Use({&glyphs_.texture(), Letters, {0.5f - ems / kEmsPerLevel, pixelsPerLevel, 0, 0}});
+        batch_.Use({&glyphs_.texture(),
+                    Batch::Brush::Kind::Letters,
+                    {0.5f - ems / kEmsPerLevel, pixelsPerLevel, 0, 0}});
         for (const Glyph& glyph : glyphs) {
             const GlyphAtlas::Glyph& shape = glyphs_.Get(glyph.code);
             const Vec2 size = shape.box.size() * em;

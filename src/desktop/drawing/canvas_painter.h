@@ -20,6 +20,8 @@ public:
     CanvasPainter(Batch& batch, SpriteTextures& textures, GlyphAtlas& glyphs, float pixelScale)
         : batch_(batch), textures_(textures), glyphs_(glyphs), pixelScale_(pixelScale) {}
 
+    /// Whether an item is a backdrop that hides all that was drawn before it.
+    bool FillsScreen(const Item& item, std::span<const engine::CanvasVertex> vertices) const;
     void DrawTriangles(const Item& item, std::span<const engine::CanvasVertex> vertices);
     void DrawText(std::span<const engine::Glyph> glyphs, const engine::Lettering& lettering,
                   const engine::Placement& placement);

@@ -57,7 +57,8 @@ void FlatPainter::DrawLine(const LineRenderer& line) {
     const Vec3 normal = line.align == Alignment::Ground ? kUp : view_.rotation * -kForward;
     const bool repeats = line.tileLength > 0;
     const float tile = repeats ? std::max(line.tileLength, length / kMostTiles) : length;
-    const float shift = line.material.textureOffset.y - line.scroll * static_cast<float>(Time().now);
+    const float shift =
+        line.material.textureOffset.y - line.scroll * static_cast<float>(Time().now);
     UseSprite(line.sprite.get(), line.width);
 
     // Each segment is cut where the sprite starts anew, because textures do not wrap.
@@ -109,9 +110,7 @@ void FlatPainter::DrawParticles(const Particles& emitter) {
 
 void FlatPainter::UseSprite(const Sprite* sprite, float width) {
     const float magnification = sprite ? std::abs(width) * view_.pixelsPerUnit / sprite->size.x : 1;
-    using enum Batch::Brush::Kind;
-    batch_.Use({&textures_.Get(sprite, magnification), finish_.added == Vec3() ? Plain : Tinted,
-                Vec4(finish_.added, 0)});
+    batch_.Use(Batch::Brush::ForPicture(textures_.Get(sprite, magnification), finish_.added));
 }
 
 FlatPainter::Card FlatPainter::Orient(Alignment align, const Node& node, Vec3 velocity) const {

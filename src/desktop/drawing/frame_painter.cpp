@@ -4,7 +4,6 @@
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "desktop/drawing/canvas_painter.h"
 #include "desktop/drawing/flat_painter.h"
 #include "engine/graphics/mesh.h"
 #include "engine/scene/scene.h"
@@ -13,20 +12,11 @@ namespace desktop {
 namespace {
 
 using namespace engine;
+using Item = CanvasDrawing::Item;
 
-constexpr int kHardwareSamples = 4;
 constexpr Rect kWholeViewport{{0, 0}, {1, 1}};
 /// In viewport units: room around a figure for the smoothing of its edges.
 constexpr float kFigureMargin = 0.01f;
-
-/// Multisampling is nearly free on a graphics card. In software it takes several times as long as
-/// smoothing the finished picture.
-int ChooseSamples() {
-    if (getenv("SAMPLES")) return atoi(getenv("SAMPLES"));
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-    return software ? 0 : kHardwareSamples;
-}
 
 void Clear(Color color, GLbitfield alsoBuffers = 0) {
     glClearColor(color.r, color.g, color.b, color.a);
@@ -61,7 +51,8 @@ struct Grading {
     explicit Grading(const Camera& camera) {
         for (const auto& component : camera.node().components()) {
             const auto* pass = dynamic_cast<const ScreenPass*>(component.get());
-            const Material* material = pass && component->running() ? pass->screenMaterial() : nullptr;
+            const Material* material =
+                pass && component->running() ? pass->screenMaterial() : nullptr;
             if (!material) continue;
             if (material->shader == Shader::ColorTint) {
                 tint = tint * material->GetColor(Material::kScreenTint).WithAlpha(1);
@@ -74,7 +65,7 @@ struct Grading {
 
 }  // namespace
 
-FramePainter::FramePainter() : samples_(ChooseSamples()) {
+FramePainter::FramePainter() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -83,13 +74,27 @@ FramePainter::FramePainter() : samples_(ChooseSamples()) {
 void FramePainter::Draw(gl::Size window) {
     box_ = Letterbox(window, ScreenSize());
     textures_.SetPixelScale(box_.scale);
-    if (!stage_ || stage_->size() != box_.size) stage_.emplace(box_.size, samples_);
+    if (!stage_ || stage_->size() != box_.size) stage_.emplace(box_.size);
+
+    DrawCanvases(canvas_);
+    CanvasPainter painter(batch_, textures_, glyphs_, box_.scale);
+    const auto& items = canvas_.items;
+    const auto backdrop = std::find_if(items.rbegin(), items.rend(), [&](const Item& item) {
+        return item.kind == Item::Kind::Triangles && painter.FillsScreen(item, VerticesOf(item));
+    });
 
     TargetScreen();
     Clear(kBlack);
-    const std::vector<Shot> shots = GatherShots();
-    DrawShots(shots, Camera::Subject::World);
-    DrawInterface(shots);
+    std::vector<Shot> shots = GatherShots();
+    if (backdrop == items.rend()) {
+        DrawShots(shots, Camera::Subject::World);
+        DrawInterface(painter, items, shots);
+    } else {
+        // What a backdrop hides is not drawn at all.
+        const auto isCameras = [](const Item& item) { return item.kind == Item::Kind::Cameras; };
+        if (std::any_of(backdrop, items.rend(), isCameras)) shots.clear();
+        DrawInterface(painter, std::span(items).last(backdrop - items.rbegin() + 1), shots);
+    }
     triangles_ = solids_.TakeTriangleCount();
     solids_.Trim();
 }
@@ -99,15 +104,15 @@ void FramePainter::DrawShots(const std::vector<Shot>& shots, Camera::Subject sub
         if (shot.camera->sees != subject) continue;
         const Rect area = AreaOf(shot);
         if (area.size().x <= 0 || area.size().y <= 0) continue;
-        Render(shot);
+        Render(shot, area);
         Present(*shot.camera, area);
     }
 }
 
-void FramePainter::Render(const Shot& shot) {
+void FramePainter::Render(const Shot& shot, Rect area) {
     batch_.SetTransform(shot.camera->WorldToClip());
     stage_->Bind();
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(area, {});
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -136,7 +141,8 @@ void FramePainter::DrawSeeThrough(const Shot& shot) {
         layers.push_back({{solid.order, glm::dot(Vec3(solid.toWorld[3]), toCamera)}, &solid});
     }
     for (const Renderer* flat : shot.flats) {
-        layers.push_back({{flat->order, glm::dot(flat->node().position(), toCamera)}, nullptr, flat});
+        layers.push_back(
+            {{flat->order, glm::dot(flat->node().position(), toCamera)}, nullptr, flat});
     }
     std::stable_sort(layers.begin(), layers.end(),
                      [](const Layer& a, const Layer& b) { return a.rank < b.rank; });
@@ -157,39 +163,35 @@ void FramePainter::Present(const Camera& camera, Rect area) {
     const gl::Texture& picture = stage_->Resolve();
     TargetScreen();
     const Grading grading(camera);
-    using enum Batch::Brush::Kind;
-    batch_.Use({&picture, samples_ > 0 ? Tinted : Smoothing, {0, 0, 0, grading.gray}});
-    const Vec2 size = area.size() * ScreenSize();
-    batch_.AddPatch({area.min * ScreenSize(), 0}, kRight * size.x, kUp * size.y,
-                    Batch::Pack(grading.tint), area);
+    batch_.Use(Batch::Brush::ForPicture(picture, {}, grading.gray));
+    Scissor(area, box_.corner);
+    batch_.AddPatch({}, kRight * ScreenSize().x, kUp * ScreenSize().y, Batch::Pack(grading.tint),
+                    kWholeViewport);
     batch_.Flush();
 }
 
-void FramePainter::DrawInterface(const std::vector<Shot>& shots) {
-    using Kind = CanvasDrawing::Item::Kind;
-    DrawCanvases(canvas_);
-    CanvasPainter painter(batch_, textures_, glyphs_, box_.scale);
+std::span<const CanvasVertex> FramePainter::VerticesOf(const Item& item) const {
+    return std::span(canvas_.vertices).subspan(item.first, item.count);
+}
+
+void FramePainter::DrawInterface(CanvasPainter& painter, std::span<const Item> items,
+                                 const std::vector<Shot>& shots) {
+    using Kind = Item::Kind;
     bool figuresDrawn = false;
     const auto drawFigures = [&] {
         if (!std::exchange(figuresDrawn, true)) DrawShots(shots, Camera::Subject::Children);
     };
 
-    for (const CanvasDrawing::Item& item : canvas_.items) {
+    for (const Item& item : items) {
         ClipTo(item.clip);
         switch (item.kind) {
-            case Kind::Triangles:
-                painter.DrawTriangles(item, std::span(canvas_.vertices).subspan(item.first, item.count));
-                break;
+            case Kind::Triangles: painter.DrawTriangles(item, VerticesOf(item)); break;
             case Kind::Text:
                 painter.DrawText(std::span(canvas_.glyphs).subspan(item.first, item.count),
                                  item.lettering, item.placement);
                 break;
-            case Kind::Renderer:
-                FlatPainter(batch_, textures_, {}).Draw(*item.renderer);
-                break;
-            case Kind::Cameras:
-                drawFigures();
-                break;
+            case Kind::Renderer: FlatPainter(batch_, textures_, {}).Draw(*item.renderer); break;
+            case Kind::Cameras: drawFigures(); break;
         }
     }
     drawFigures();
@@ -213,14 +215,17 @@ void FramePainter::TargetScreen() {
 void FramePainter::ClipTo(Rect screenArea) {
     if (std::exchange(clip_, screenArea) == screenArea) return;
     batch_.Flush();
-    const auto toWindow = [this](Vec2 point) {
-        const Vec2 share = glm::clamp(point / ScreenSize(), 0.f, 1.f);
-        return box_.corner + gl::Size(glm::round(share * Vec2(box_.size)));
+    Scissor({screenArea.min / ScreenSize(), screenArea.max / ScreenSize()}, box_.corner);
+}
+
+void FramePainter::Scissor(Rect viewportArea, gl::Size corner) const {
+    const auto toPixels = [this](Vec2 point) {
+        return gl::Size(glm::round(glm::clamp(point, 0.f, 1.f) * Vec2(box_.size)));
     };
-    const gl::Size low = toWindow(screenArea.min);
-    const gl::Size size = glm::max(toWindow(screenArea.max) - low, 0);
+    const gl::Size low = toPixels(viewportArea.min);
+    const gl::Size size = glm::max(toPixels(viewportArea.max) - low, 0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, size.x, size.y);
+    glScissor(corner.x + low.x, corner.y + low.y, size.x, size.y);
 }
 
 }  // namespace desktop

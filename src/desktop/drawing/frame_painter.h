@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "desktop/drawing/batch.h"
+#include "desktop/drawing/canvas_painter.h"
 #include "desktop/drawing/glyph_atlas.h"
 #include "desktop/drawing/letterbox.h"
 #include "desktop/drawing/solid_painter.h"
@@ -28,22 +29,25 @@ public:
 
 private:
     void DrawShots(const std::vector<Shot>& shots, engine::Camera::Subject subject);
-    /// Draws into `stage_`.
-    void Render(const Shot& shot);
+    /// Draws into an area of `stage_`, in viewport units.
+    void Render(const Shot& shot, engine::Rect area);
     void DrawSeeThrough(const Shot& shot);
-    /// Copies an area of `stage_`, in viewport units, to the window.
+    /// Copies that area to the window.
     void Present(const engine::Camera& camera, engine::Rect area);
-    void DrawInterface(const std::vector<Shot>& shots);
+    void DrawInterface(CanvasPainter& painter, std::span<const CanvasPainter::Item> items,
+                       const std::vector<Shot>& shots);
+    std::span<const engine::CanvasVertex> VerticesOf(const CanvasPainter::Item& item) const;
 
     /// Makes the letterbox the place, and the game's screen the space, of what the batch gets.
     void TargetScreen();
     void ClipTo(engine::Rect screenArea);
+    /// `corner` is where the viewport begins in the bound framebuffer.
+    void Scissor(engine::Rect viewportArea, gl::Size corner) const;
 
     SolidPainter solids_;
     Batch batch_;
     SpriteTextures textures_;
     GlyphAtlas glyphs_;
-    int samples_;
     std::optional<gl::Target> stage_;
     Letterbox box_{{1, 1}, {1, 1}};
     engine::CanvasDrawing canvas_;

@@ -8,6 +8,10 @@
 namespace desktop::gl {
 namespace {
 
+/// Every OpenGL ES 3 has this many. In software they cost about a third more time than blurring the
+/// edges afterwards, but small faces stay crisp and thin things do not flicker as they move.
+constexpr int kSamples = 4;
+
 void AttachShader(GLuint program, GLenum kind, std::string_view body) {
     const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
     const char* text = source.c_str();
@@ -26,9 +30,9 @@ void AttachShader(GLuint program, GLenum kind, std::string_view body) {
     throw std::runtime_error(std::string("OpenGL refuses a shader: ") + log.data());
 }
 
-void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, Size size, int samples) {
+void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, Size size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -70,25 +74,23 @@ void Program::Set(const char* name, const engine::Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id_, name), 1, GL_FALSE, &value[0].x);
 }
 
-Target::Target(Size size, int samples)
-    : size_(size), samples_(samples), picture_(size, GL_RGBA, nullptr) {
+Target::Target(Size size) : size_(size), picture_(size, GL_RGBA, nullptr) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.id(), 0);
     Bind();
-    if (samples > 0) AttachStorage(GL_COLOR_ATTACHMENT0, color_.id(), GL_RGBA8, size, samples);
-    AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, depth_.id(), GL_DEPTH24_STENCIL8, size, samples);
+    AttachStorage(GL_COLOR_ATTACHMENT0, color_.id(), GL_RGBA8, size);
+    AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, depth_.id(), GL_DEPTH24_STENCIL8, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("OpenGL cannot make a picture of this size");
     }
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? drawn_.id() : resolved_.id());
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn_.id());
     glViewport(0, 0, size_.x, size_.y);
 }
 
 const Texture& Target::Resolve() const {
-    if (samples_ == 0) return picture_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,

@@ -62,11 +62,10 @@ private:
 
 inline engine::Vec4 ToVector(engine::Color color) { return {color.r, color.g, color.b, color.a}; }
 
-/// A picture to draw into, with depth and stencil.
+/// A picture to draw into, with depth and stencil, whose edges are smoothed by multisampling.
 class Target {
 public:
-    /// With `samples` above 0 its edges are smoothed by multisampling.
-    Target(Size size, int samples);
+    explicit Target(Size size);
 
     Size size() const { return size_; }
     void Bind() const;
@@ -78,7 +77,6 @@ private:
     using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 
     Size size_;
-    int samples_;
     Texture picture_;
     Renderbuffer color_, depth_;
     Framebuffer drawn_, resolved_;

@@ -15,6 +15,18 @@ constexpr float kMostMagnification = 4;
 /// How far a texture may be enlarged before the next size is made, so that a pulse makes none.
 constexpr float kTolerance = 1.2f;
 constexpr float kLongestSide = 2560;
+/// The rasteriser's blending loses the last few levels of alpha.
+constexpr int kOpaque = 250;
+
+/// The last row and column do not count, because rounding may leave them half covered.
+bool IsSolid(const Picture& picture) {
+    for (int y = 0; y < std::max(1, picture.size.y - 1); ++y) {
+        for (int x = 0; x < std::max(1, picture.size.x - 1); ++x) {
+            if (picture.at(x, y)[3] < kOpaque) return false;
+        }
+    }
+    return true;
+}
 
 void Premultiply(Picture& picture) {
     for (Picture::Pixel& pixel : picture.pixels) {
@@ -41,7 +53,9 @@ const gl::Texture& SpriteTextures::Get(const engine::Sprite* sprite, float magni
 std::unique_ptr<gl::Texture> SpriteTextures::Rasterise(const engine::Sprite& sprite, float scale) {
     ++rasterised_;
     scale = std::min(scale, kLongestSide / std::max(sprite.size.x, sprite.size.y));
-    const auto pixels = [scale](float side) { return std::max(1, engine::RoundToInt(side * scale)); };
+    const auto pixels = [scale](float side) {
+        return std::max(1, engine::RoundToInt(side * scale));
+    };
 
     SDL_RWops* svg = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
     Picture picture =
@@ -51,6 +65,7 @@ std::unique_ptr<gl::Texture> SpriteTextures::Rasterise(const engine::Sprite& spr
         engine::Alert("{}.svg: {}", sprite.path, SDL_GetError());
         return nullptr;
     }
+    if (IsSolid(picture)) opaque_.insert(sprite.path);
     Premultiply(picture);
     return std::make_unique<gl::Texture>(picture.size, GL_RGBA, picture.pixels.data());
 }

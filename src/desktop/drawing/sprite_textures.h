@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -20,6 +21,9 @@ public:
     /// none.
     const gl::Texture& Get(const engine::Sprite* sprite, float magnification);
 
+    /// Whether nothing shows through a sprite. False until it has been rasterised.
+    bool IsOpaque(const engine::Sprite& sprite) const { return opaque_.contains(sprite.path); }
+
     /// How many times a sprite has been rasterised.
     int rasterised() const { return rasterised_; }
 
@@ -33,6 +37,7 @@ private:
     gl::Texture white_{{1, 1}, GL_RGBA, &kWhitePixel};
     /// By path, because the renderer may outlive the world that holds the sprite.
     std::map<std::string, Sizes> textures_;
+    std::set<std::string> opaque_;
     float pixelScale_ = 1;
     int rasterised_ = 0;
 };

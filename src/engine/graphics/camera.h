@@ -17,7 +17,7 @@ class Camera final : public Component {
 public:
     enum class Subject {
         World,     ///< All that is neither on a canvas nor below a `Children` camera.
-        Canvas,    ///< The canvases that name this camera.
+        Canvas,    ///< Nothing: it only converts between a canvas and the screen.
         Children,  ///< What is below its own node, in a light of its own.
     };
 
