@@ -27,7 +27,7 @@ std::string Grouped(double value, double unit, int decimals) {
     const double rounded = std::round(value / (unit / scale)) / scale;
     std::string text = fmt::format("{:.{}f}", std::abs(rounded), decimals);
     for (int at = static_cast<int>(std::min(text.find('.'), text.size())) - 3; at > 0; at -= 3) {
-        text.insert(at, ",");
+        text.insert(at, 1, ',');
     }
     return rounded < 0 ? "-" + text : text;
 }
