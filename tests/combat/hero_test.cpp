@@ -25,9 +25,8 @@ protected:
     static int legs() { return Hero().animator->GetInteger(PlayerAvatar::STR_ANGLE0); }
     static bool IsShowing(const char* view) {
         const auto views = FindAll<UIBase>();
-        return std::any_of(views.begin(), views.end(), [&](const UIBase* each) {
-            return TypeName(typeid(*each)) == view;
-        });
+        return std::any_of(views.begin(), views.end(),
+                           [&](const UIBase* each) { return TypeName(typeid(*each)) == view; });
     }
     static std::vector<std::string> Shown(const Node* parent) {
         std::vector<std::string> names;
@@ -60,10 +59,22 @@ TEST(HeroAngles, BordersBelongToTheSectorBelow) {
         float angle;
         int walk, attack;
     };
-    for (auto [angle, walk, attack] :
-         {Case{0, 1, 1}, {22.5f, 1, 1}, {22.6f, 2, 1}, {45, 2, 1}, {45.1f, 2, 2}, {135, 4, 2},
-          {157.6f, 5, 3}, {180, 5, 3}, {-22.5f, 8, 1}, {-45, 8, 4}, {-67.5f, 7, 4},
-          {-112.5f, 6, 4}, {-135, 6, 3}, {-157.4f, 6, 3}, {-157.5f, 5, 3}, {-180, 6, 4}}) {
+    for (auto [angle, walk, attack] : {Case{0, 1, 1},
+                                       {22.5f, 1, 1},
+                                       {22.6f, 2, 1},
+                                       {45, 2, 1},
+                                       {45.1f, 2, 2},
+                                       {135, 4, 2},
+                                       {157.6f, 5, 3},
+                                       {180, 5, 3},
+                                       {-22.5f, 8, 1},
+                                       {-45, 8, 4},
+                                       {-67.5f, 7, 4},
+                                       {-112.5f, 6, 4},
+                                       {-135, 6, 3},
+                                       {-157.4f, 6, 3},
+                                       {-157.5f, 5, 3},
+                                       {-180, 6, 4}}) {
         EXPECT_EQ(Player::GetWalkAngle(angle), walk) << angle;
         EXPECT_EQ(Player::GetAttackAngle(angle), attack) << angle;
     }
@@ -154,7 +165,8 @@ TEST_F(TheHero, ShootsAMonsterAheadDead) {
 TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     int redFlashes = 0;
     EventManager::Instance().AddListener(EventConfig::EVENT_CAMERA_RED, [&] { ++redFlashes; });
-    const Material& jacket = looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
+    const Material& jacket =
+        looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
 
     ShootHero(5);
     EXPECT_EQ(HeroAttributes().Hp, 100);
@@ -243,6 +255,14 @@ TEST_F(TheHero, TheGatlingLoadsFiresAndGivesTheImprovedWeaponBack) {
     EXPECT_EQ(Hero().animator->controller()->name(), "shuangqiang");
 }
 
+TEST_F(TheHero, TheGatlingEndsWithALostRun) {
+    ctrl().GetWeaponTimeEquip();
+    Hero().ApplyDamage(100);
+    RunFor(3.1f);
+    GoHome();
+    EXPECT_FALSE(ctrl().Gatlin_isUse);
+}
+
 TEST_F(TheHero, TheBartenderPausesTheGameAndTakesTheGatling) {
     ctrl().GetWeaponTimeEquip();
     Touch(TagConfig::TAG_JIUBAO);
@@ -252,7 +272,8 @@ TEST_F(TheHero, TheBartenderPausesTheGameAndTakesTheGatling) {
 }
 
 TEST_F(TheHero, HeadshotChanceCountsInWholeThousandths) {
-    for (auto [rate, least, most] : {std::tuple{0.0009f, 0, 0}, {0.25f, 650, 850}, {1.f, 3000, 3000}}) {
+    for (auto [rate, least, most] :
+         {std::tuple{0.0009f, 0, 0}, {0.25f, 650, 850}, {1.f, 3000, 3000}}) {
         HeroAttributes().KillRate = rate;
         int kills = 0;
         for (int roll = 0; roll < 3000; ++roll) kills += Hero().IsKillRate();

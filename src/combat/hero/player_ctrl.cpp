@@ -6,12 +6,12 @@
 #include "combat/records/role_info.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
-#include "foundation/sound/audio_utils.h"
 #include "foundation/app/constants.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/helpers/deep_copy.h"
 #include "foundation/pools/pool_manager.h"
+#include "foundation/sound/audio_utils.h"
 #include "world/camera/camera_adjust.h"
 #include "world/equipment/equip_manager.h"
 #include "world/equipment/item_data_module.h"
@@ -116,6 +116,7 @@ void PlayerCtrl::EndGame(bool isClear) {
 }
 
 void PlayerCtrl::ClearAll() {
+    StopUseGatling();  // After a defeat its sound and its dial would outlast the run.
     PoolManager::Instance().ClearPool(kLooseBullet);
     engine::Destroy(playerObj);
     playerObj = nullptr;
@@ -124,7 +125,8 @@ void PlayerCtrl::ClearAll() {
 
 void PlayerCtrl::ReviveGame() {
     constexpr int kProtectedSeconds = 3;
-    if (auto* role = dynamic_cast<Role*>(mainRole.get())) role->Setmorelife(true, kProtectedSeconds);
+    if (auto* role = dynamic_cast<Role*>(mainRole.get()))
+        role->Setmorelife(true, kProtectedSeconds);
 }
 
 engine::Node& PlayerCtrl::BulletParent() {
@@ -179,7 +181,8 @@ void PlayerCtrl::CheckShoot() {
 
 void PlayerCtrl::CloneBullet(float sideways) {
     const Vec3 muzzle = mainRole->shootPoint->position();
-    engine::Node* shot = PoolManager::Instance().GetPool(AssetManager::Bullet, kLooseBullet, muzzle);
+    engine::Node* shot =
+        PoolManager::Instance().GetPool(AssetManager::Bullet, kLooseBullet, muzzle);
     if (!shot) return;
     engine::KillTweens(*shot);
     engine::MoveLocalXTo(*shot, muzzle.x + sideways, kSpreadSeconds);
