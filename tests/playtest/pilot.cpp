@@ -9,10 +9,12 @@
 #include "combat/records/role_info.h"
 #include "engine/core.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "foundation/app/constants.h"
 #include "monsters/entity/ordinary_monster.h"
 #include "world/camera/camera_follow.h"
 #include "world/drops/drop_goods.h"
+#include "world/props/boss_hazard.h"
 #include "world/props/obstacle.h"
 
 namespace playtest {
@@ -114,7 +116,7 @@ std::optional<Pilot::Sighting> Pilot::Identify(engine::Node& node) const {
     if (node.tag == TagConfig::TAG_ENEMY) {
         const auto* monster = node.Get<game::OrdinaryMonster>();
         if (!monster || monster->state() == game::StateConfig::STATE_DEATH) return std::nullopt;
-        const float worth = monster->isReboundBullet ? -3 : monster->IsUnattackByBullet ? 0 : 3;
+        const float worth = !monster->IsUnattackByBullet ? 3 : monster->isReboundBullet ? -3 : 0;
         return Sighting{.radius = monster->IsBoss() ? 1.6f : 0.7f, .danger = 10, .worth = worth};
     }
     if (node.tag == TagConfig::TAG_Wall) {
@@ -128,6 +130,29 @@ std::optional<Pilot::Sighting> Pilot::Identify(engine::Node& node) const {
     if (node.tag == TagConfig::TAG_DROPGOODS) {
         const auto* drop = node.Get<game::DropGoods>();
         if (drop && drop->IsAction()) return Sighting{.lure = 4};
+    }
+    return IdentifyOmen(node);
+}
+
+std::optional<Pilot::Sighting> Pilot::IdentifyOmen(engine::Node& node) {
+    constexpr float kDanger = 10;
+    const auto lane = [&](engine::Vec3 from, engine::Vec3 to, float width) {
+        return Sighting{.position = Flat((from + to) / 2.f - node.position()),
+                        .halfSize = Vec2{width, engine::Distance(from, to)} / 2.f,
+                        .yaw = engine::ToEuler(engine::Facing(to - from)).y,
+                        .danger = kDanger};
+    };
+    if (node.name == "RangeCricle") return Sighting{.radius = node.scale().x, .danger = kDanger};
+    if (node.name == "RangeRectangle") {
+        return lane(node.position(), node.ToWorld(engine::kForward), node.scale().x);
+    }
+    if (node.name == "Effect_Early warning_01") {
+        const auto& line = *node.Get<engine::LineRenderer>();
+        if (line.points.size() == 2) return lane(line.points[0], line.points[1], line.width);
+    }
+    if (node.layer == engine::Layer("Hazard")) {
+        const bool isLog = node.Get<game::ObstacleBossLumber>();
+        return Sighting{.halfSize = {isLog ? 1.2f : 0, 0}, .radius = 0.7f, .danger = kDanger};
     }
     return std::nullopt;
 }

@@ -35,6 +35,8 @@ private:
 
     void Look();
     std::optional<Sighting> Identify(engine::Node& node) const;
+    /// Ground markers, warning lines, and the logs and stones of an arena.
+    static std::optional<Sighting> IdentifyOmen(engine::Node& node);
     float Cost(engine::Vec2 from, engine::Vec2 to, float speed) const;
 
     std::vector<Sighting> sightings_;
