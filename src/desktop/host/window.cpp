@@ -8,6 +8,15 @@
 #include "desktop/drawing/letterbox.h"
 #include "engine/support/text.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver that is unloaded takes the pointers to its caches with it, and the leak checker
+// would report those. So in a checked build every library stays loaded.
+extern "C" int dlclose(void*) { return 0; }
+// SDL's failed attempt to reach a session bus loses a buffer inside that library.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace desktop {
 namespace {
 
