@@ -46,7 +46,7 @@ struct Surroundings {
 
     void Enter(const Widget& widget) {
         const Widget::Look look = widget.look();
-        tint = Multiply(tint, look.tint);
+        tint = tint * look.tint;
         tint.a *= Clamp01(widget.alpha);
         if (look.scale == 1) return;
         shift += widget.ScreenRect().center() * (1 - look.scale) * zoom;

@@ -60,8 +60,7 @@ void Painter::Letters(std::span<const Glyph> glyphs, Lettering lettering, Color 
                               .lettering = lettering,
                               .placement = placement_});
     for (const Glyph& glyph : glyphs) {
-        drawing_.glyphs.push_back(
-            {glyph.code, glyph.pen + offset, Tinted(Multiply(glyph.color, color))});
+        drawing_.glyphs.push_back({glyph.code, glyph.pen + offset, Tinted(glyph.color * color)});
     }
 }
 

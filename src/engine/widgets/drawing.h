@@ -16,8 +16,6 @@ class Node;
 class Renderer;
 struct Sprite;
 
-constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 struct CanvasVertex {
     Vec2 position;
     Vec2 uv;  ///< (0, 0) is the picture's top left corner.
@@ -99,7 +97,7 @@ public:
     void Cameras();
 
 private:
-    Color Tinted(Color color) const { return Multiply(color, tint_); }
+    Color Tinted(Color color) const { return color * tint_; }
 
     CanvasDrawing& drawing_;
     Placement placement_;
