@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/support/text.h"
 #include "foundation/app/constants.h"
@@ -105,6 +108,29 @@ TEST_F(WorldContent, EveryRunLeadsThroughBarsToItsBoss) {
             for (const std::string& id : IdsIn(set)) {
                 EXPECT_TRUE(Tables().GetSkill_SkillDataModelInstance().GetElementById(id)) << id;
             }
+        }
+    }
+}
+
+TEST_F(WorldContent, SectionsShareTheirLevelsLightAndLeaveTrianglesForTheFight) {
+    constexpr int kMostSectionTriangles = 12'000;  // The screen shows 28 of a section's 40 units.
+    for (const Z_Map_mapData& row : Tables().GetZ_Map_mapDataModelInstance().GetAllElements()) {
+        const LevelData level(row);
+        std::set<std::array<std::uint8_t, 4>> skies;
+        for (const int id : level._levelPrefabIdList) {
+            SCOPED_TRACE(fmt::format("map row {}, section {}", row.ID, id));
+            const engine::Template* section = Section(level, id);
+            ASSERT_TRUE(section);
+            const auto lights = section->GetAllInChildren<engine::Light>();
+            ASSERT_EQ(lights.size(), 1u);
+            skies.insert(lights[0]->sky.bytes());
+            EXPECT_EQ(skies.size(), 1u) << "the light would jump when it is placed";
+
+            int triangles = 0;
+            for (const auto* solid : section->GetAllInChildren<engine::MeshRenderer>()) {
+                if (solid->mesh) triangles += solid->mesh->triangleCount();
+            }
+            EXPECT_LE(triangles, kMostSectionTriangles);
         }
     }
 }
