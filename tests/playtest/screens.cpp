@@ -1,7 +1,11 @@
+#include "combat/hero/player_ctrl.h"
 #include "engine/core.h"
 #include "playtest/outings.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/older/result_view.h"
 #include "world/equipment/equip_manager.h"
+#include "world/flow/game_ctrl.h"
+#include "world/flow/game_manager.h"
 
 namespace playtest {
 namespace {
@@ -15,10 +19,14 @@ void Pose(Session& session, std::string_view name) {
 }
 
 /// For the views that no button leads to.
+game::UIBase& OpenDirectly(UITYPE view) {
+    game::UIBase* opened = game::UIManager::Instance().OpenUI(view);
+    if (!opened) throw Stuck(fmt::format("{} does not open", engine::EnumName(view)));
+    return *opened;
+}
+
 void PoseDirectly(Session& session, UITYPE view) {
-    if (!game::UIManager::Instance().OpenUI(view)) {
-        throw Stuck(fmt::format("{} does not open", engine::EnumName(view)));
-    }
+    OpenDirectly(view);
     Pose(session, engine::EnumName(view));
     game::UIManager::Instance().CloseUI(view);
 }
@@ -48,6 +56,60 @@ void VisitEquipment(ScriptedPlayer& player) {
     Pose(session, "dressed");
 }
 
+void VisitOlderHud(Session& session) {
+    using game::EventConfig;
+    using game::UIBase;
+    constexpr int kSkill = 1;
+    constexpr int kItem = 8;
+
+    OpenDirectly(UITYPE::GameView);
+    UIBase::SendEvent(EventConfig::EVENT_GAME_NEXTLV, kSkill);
+    session.Wait(0.5f);
+    UIBase::SendEvent(EventConfig::EVENT_GAME_SHOWUPARROW, true);
+    game::PlayerCtrl::Instance().GetWeaponTimeEquip();
+    Inventory().AddEquip(kItem);
+    Pose(session, "GameView");
+    UIBase::SendEvent(EventConfig::EVENT_GAME_BossAppear);
+    UIBase::SendEvent(EventConfig::EVENT_GAME_SHOWWARNING);
+    Pose(session, "GameView-boss");
+    game::UIManager::Instance().CloseUI(UITYPE::GameView);
+}
+
+/// The game's own flow opens none of these, so they are staged over a run that is then given up.
+void VisitOlderViews(ScriptedPlayer& player) {
+    Session& session = player.session;
+    player.StartRun(1, kFirstBoss);
+    game::UIManager::Instance().CloseAllUI();
+    VisitOlderHud(session);
+
+    game::GameCtrl::Instance().SetIsPause(true);
+    game::GameManager& run = game::GameManager::Instance();
+    run.Score = 1250;
+    run.levelProcess = 0.6f;
+    for (const UITYPE view : {UITYPE::EndView, UITYPE::ReviveView, UITYPE::ResurrectionView}) {
+        PoseDirectly(session, view);
+    }
+
+    auto& result = dynamic_cast<game::ResultView&>(OpenDirectly(UITYPE::ResultView));
+    Pose(session, "ResultView");
+    result.OnVideoSuccess();
+    Pose(session, "ResultView-gold");
+    game::UIManager::Instance().CloseUI(UITYPE::ResultView);
+    OpenDirectly(UITYPE::ResultView);
+    result.OnVideoSuccess();
+    Pose(session, "ResultView-item");
+    game::UIManager::Instance().CloseUI(UITYPE::ResultView);
+
+    game::GameCtrl::Instance().SetIsPause(false);
+    OpenDirectly(UITYPE::PlayView);
+    game::UIBase::SendEvent(game::EventNames::OnChangeLevelProcess, run.levelProcess);
+    Pose(session, "PlayView");
+    player.finger.Tap("PlayView", "PauseBtn");
+    Pose(session, "PauseView");
+    player.finger.Tap("PauseView", "HomeButton");
+    player.AwaitMenu();
+}
+
 }  // namespace
 
 void VisitScreens(ScriptedPlayer& player) {
@@ -61,6 +123,7 @@ void VisitScreens(ScriptedPlayer& player) {
     Pose(session, "locked-theme");
     PoseDirectly(session, UITYPE::ChooseThemeView);
     VisitEquipment(player);
+    VisitOlderViews(player);
 
     player.PlayRun(1, kFirstBoss);
     player.PlayRun(1, kFirstBoss, ScriptedPlayer::Style::Idle);

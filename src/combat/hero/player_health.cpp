@@ -6,10 +6,10 @@
 #include "combat/hero/role.h"
 #include "combat/records/role_info.h"
 #include "combat/records/saturate.h"
-#include "foundation/sound/audio_utils.h"
 #include "foundation/app/game_app.h"
 #include "foundation/pools/effect_pool.h"
 #include "foundation/pools/pool_manager.h"
+#include "foundation/sound/audio_utils.h"
 #include "monsters/entity/ordinary_monster.h"
 #include "ui/floating/ui_item_blood.h"
 #include "ui/framework/ui_manager.h"
@@ -44,7 +44,8 @@ void Player::TriggerEntered(engine::Node& other) {
 void Player::HitByBullet(engine::Node& shot) {
     AudioUtils::Instance().PlayEffect("effect_hit");
     const engine::Node& wound = point_Attacked ? *point_Attacked : node();
-    EffectPool<>::Instance().DoSpawn(EffectDefine::Effect_Bullet_Die, wound.position(), kSparkSeconds);
+    EffectPool<>::Instance().DoSpawn(EffectDefine::Effect_Bullet_Die, wound.position(),
+                                     kSparkSeconds);
     shot.SetActive(false);
     auto* bullet = shot.Get<BaseBullet>();
     if (!bullet) return;
@@ -99,6 +100,7 @@ void Player::Die() {
 
 engine::Routine Player::CountDown() {
     co_await engine::Seconds{kFallSeconds};
+    if (!GetIsDead()) co_return;  // Revived while falling.
     UIManager::Instance().OpenUI(UITYPE::ReportView);
     GameApp::ShowMoveJoy(false);
 }

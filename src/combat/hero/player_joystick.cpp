@@ -1,16 +1,34 @@
 #include "combat/hero/player.h"
+#include "ui/input/game_input.h"
+#include "ui/input/joy_stick.h"
 
 namespace game {
 namespace {
+
+using Stick = JoyStick_Dir_Move_Remote;
 
 constexpr float kStickSpeedFactor = 2;
 
 }  // namespace
 
-void Player::RegisterJoyEvent() { bRegister = true; }
-void Player::RemoveJoyEvent() { bRegister = false; }
+void Player::RegisterJoyEvent() {
+    if (std::exchange(bRegister, true)) return;
+    Stick::On_JoyTouchStart().Add({this, &Player::OnMoveStart});
+    Stick::On_JoyTouching().Add({this, &Player::OnMoving});
+    Stick::On_JoyTouchEnd().Add({this, &Player::OnMoveEnd});
+}
 
-void Player::OnPauseInput(bool pause) { m_isListenInput = !pause; }
+void Player::RemoveJoyEvent() {
+    if (!std::exchange(bRegister, false)) return;
+    Stick::On_JoyTouchStart().Remove({this, &Player::OnMoveStart});
+    Stick::On_JoyTouching().Remove({this, &Player::OnMoving});
+    Stick::On_JoyTouchEnd().Remove({this, &Player::OnMoveEnd});
+}
+
+void Player::OnPauseInput(bool pause) {
+    GameInput::OnPause(pause);
+    m_isListenInput = !pause;
+}
 
 bool Player::IsSteeredBy(const JoyData& data) const {
     return !isNewJoy && !GetIsDead() && data.name == JoyData::kMoveJoy;
@@ -45,7 +63,8 @@ void Player::Moving(const JoyData& data) {
 
 void Player::OnMoveSpeedUpdate() {
     if (!bTouchMove) return;
-    MoveDirection = engine::Normalized(m_JoyData.MoveDirection()) * (_moveSpeed * kStickSpeedFactor);
+    MoveDirection =
+        engine::Normalized(m_JoyData.MoveDirection()) * (_moveSpeed * kStickSpeedFactor);
 }
 
 void Player::OnMoveEnd(JoyData data) {
