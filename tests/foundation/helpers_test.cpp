@@ -43,6 +43,15 @@ TEST_F(Helpers, AWeightedPickGivesTheFirstGroupTheLastOnesPoint) {
     EXPECT_EQ(MyUtils::GetIdRandomInWeight("4,0;5,0"), 4);
 }
 
+TEST_F(Helpers, AnIndexIsPickedByExactlyItsWeight) {
+    std::map<int, int> picks;
+    for (int draw = 0; draw < 400; ++draw)
+        ++picks[ExtendTools::ListIntRandIndexForWeight({0, 1, 0, 3})];
+    EXPECT_EQ(picks[1] + picks[3], 400);
+    EXPECT_NEAR(picks[1], 100, 35);
+    EXPECT_EQ(ExtendTools::ListIntRandIndexForWeight({0, 0}), 0);
+}
+
 TEST_F(Helpers, AFaultyWeightedCellIsLoggedAndPicksNothing) {
     EXPECT_EQ(MyUtils::GetTypeIdRandomInWeight(""), "0,0");
     for (const char* cell : {"1,x", "x,1", "1,5;2,-6", "1,2147483647;2,1", "1,2,3"}) {
@@ -66,10 +75,13 @@ TEST(Angles, HeadingsRunClockwiseFromUpAndAreCut) {
 
 TEST(BigNumbers, EachSuffixStartsAtAThousandOfItsUnit) {
     const std::pair<double, const char*> cases[] = {
-        {0.5, "1"},          {-0.2, "0"},         {999, "999"},           {-123456, "-123,456"},
-        {1000, "1.00K"},     {1005, "1.01K"},     {2.5e6, "2,500.00K"},   {9e8, "900,000.00K"},
-        {1e9, "1,000.00M"},  {1e12, "1,000.00B"}, {1e15, "1,000.00T"},    {1e18, "1,000.00Q"},
-        {1e21, "1,000.00E"}, {1e24, "1,000,000.00E"},
+        {0.5, "1"},           {-0.2, "0"},
+        {999, "999"},         {-123456, "-123,456"},
+        {1000, "1.00K"},      {1005, "1.01K"},
+        {2.5e6, "2,500.00K"}, {9e8, "900,000.00K"},
+        {1e9, "1,000.00M"},   {1e12, "1,000.00B"},
+        {1e15, "1,000.00T"},  {1e18, "1,000.00Q"},
+        {1e21, "1,000.00E"},  {1e24, "1,000,000.00E"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(CustomTools::FromatString(value), text);
 }
@@ -137,7 +149,8 @@ TEST_F(Helpers, ATweenShortcutRunsBetweenWorldPointsAndReplacesTheCallbacks) {
                                  [&] { finished += "out "; });
     RunFor(0.3f);
     EXPECT_THAT(mover.position(), IsNear({0, 5, 0}));
-    ExtendTools::TweenPosPlay(&mover, false, [&] { finished += "back"; }, false);
+    ExtendTools::TweenPosPlay(
+        &mover, false, [&] { finished += "back"; }, false);
     RunFor(0.3f);
     EXPECT_THAT(mover.position(), IsNear({0, 1, 0}));
     EXPECT_EQ(finished, "out back");

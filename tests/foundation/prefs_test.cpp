@@ -58,10 +58,14 @@ TEST_F(Preferences, AnUndecodableEntryIsReportedAndKeptBeforeItIsOverwritten) {
     CryptoPrefs::SetInt("gold", 8);
     store->SetString(hash, "c2hvcnQ=");  // Less than a block, and never read.
     CryptoPrefs::SetInt("gold", 9);
+    store->SetString(hash, "AAAAAAAAAAAAAAAAAAAAAA==");  // A whole block, of noise.
+    EXPECT_EQ(CryptoPrefs::GetInt("gold", 7), 7);
+    CryptoPrefs::SetInt("gold", 9);
 
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(TakeErrors().size(), 3u);
     EXPECT_EQ(store->GetString(hash + ".damaged-1"), "not Base64!");
     EXPECT_EQ(store->GetString(hash + ".damaged-2"), "c2hvcnQ=");
+    EXPECT_EQ(store->GetString(hash + ".damaged-3"), "AAAAAAAAAAAAAAAAAAAAAA==");
     EXPECT_EQ(CryptoPrefs::GetInt("gold"), 9);
 }
 

@@ -213,8 +213,8 @@ TEST_F(EquipmentScreens, ALongListScrollsByFingerAndForTheTutorial) {
     constexpr int kFirst = 100, kLast = 139;
     for (int id = kFirst; id <= kLast; ++id) Inventory().AddEquip(id, kHat);
     OpenTab(kEquipTab);
-    const GuideTargets& targets = engine::Local<GuideTargets>();
-    EXPECT_EQ(targets.firstItem(), &Icon(kFirst).node());
+    GuideManager& guide = GuideManager::Instance();
+    EXPECT_EQ(guide.GuideFirstEquipItem(), &Icon(kFirst).node());
     EXPECT_FALSE(CanTouch(Icon(kLast).node()));
 
     Drag(*world, {540, 300}, {540, 800}, 5);
@@ -222,21 +222,24 @@ TEST_F(EquipmentScreens, ALongListScrollsByFingerAndForTheTutorial) {
     EXPECT_FALSE(IsOpen(UITYPE::EquipDetailView)) << "a drag is no tap";
     EXPECT_TRUE(CanTouch(Icon(kLast).node()));
 
-    const engine::Node* wanted = targets.item(kFirst + 7);
+    guide._guideEquipId = kFirst + 7;
+    const engine::Node* wanted = guide.GetGuideEquipItemUI();
     ASSERT_EQ(wanted, &Icon(kFirst + 7).node());
     EXPECT_FALSE(CanTouch(*wanted));
     RunFor(0.4f);
     EXPECT_TRUE(CanTouch(*wanted));
-    EXPECT_EQ(targets.item(kLast + 1), nullptr);
+    guide._guideEquipId = kLast + 1;
+    EXPECT_EQ(guide.GetGuideEquipItemUI(), nullptr);
 }
 
 TEST_F(EquipmentScreens, TheTutorialFindsItsButtonsWithoutShowingThePopup) {
-    const GuideTargets& targets = engine::Local<GuideTargets>();
-    EXPECT_EQ(targets.equipTab(), &InMenu("Button_0"));
+    GuideManager& guide = GuideManager::Instance();
+    EXPECT_EQ(guide.GuideOpenEquip(), &InMenu("Button_0"));
     for (const auto& [lesson, name] : {std::pair{Guide_TYPE::EQUIP_PUTON, "BtnEquip"},
                                        {Guide_TYPE::EQUIP_UPGRADE, "BtnUpgrade"},
                                        {Guide_TYPE::EQUIP_SALE, "BtnSell"}}) {
-        const engine::Node& button = targets.detailButton(lesson)->node();
+        guide.GuideType = lesson;
+        const engine::Node& button = guide.GetEquipDetalBtn()->node();
         EXPECT_EQ(button.name, name);
         EXPECT_FALSE(button.active());
     }

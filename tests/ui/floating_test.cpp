@@ -4,7 +4,7 @@
 #include "ui/floating/ui_item_blood.h"
 #include "ui/floating/ui_item_damage.h"
 #include "ui/framework/uis_camera.h"
-#include "view_test.h"
+#include "ui/view_test.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,8 @@ protected:
 
     /// How far above the entity a node shows.
     engine::Vec3 Offset(const engine::Node& node) const {
-        return {Vec2(node.position() - engine::Camera::Main()->WorldToScreen(entity->position())), 0};
+        return {Vec2(node.position() - engine::Camera::Main()->WorldToScreen(entity->position())),
+                0};
     }
 
     static std::vector<int> Ticks(const UIItemBlood& bar) {
@@ -80,7 +81,9 @@ TEST_F(Floating, ALossDrainsItsTrailAndAHealClimbs) {
 
 TEST_F(Floating, TheImageFormFillsAtOnceAndAMaximumOfZeroIsEmpty) {
     UIItemBlood& bar = Bar("UI_Blood_Enemy", 80);
-    const auto fill = [&](const char* name) { return bar.node().Find(name)->Get<engine::Image>()->fillAmount; };
+    const auto fill = [&](const char* name) {
+        return bar.node().Find(name)->Get<engine::Image>()->fillAmount;
+    };
     bar.SetValue(20, 80, false);
     RunFor(1);
     EXPECT_EQ(fill("Image"), 0.25f);
@@ -102,7 +105,8 @@ TEST_F(Floating, ABarGrowsWithItsMaximumByHalfAtMost) {
 
 TEST_F(Floating, ANumberAppearsOverItsTargetAndStaysThere) {
     for (const auto& [damage, text] : {std::pair{25, "+25"}, {-25, "-25"}, {0, "0"}}) {
-        UIItemDamage& number = *EffectPool<UIItemDamage>::Instance().DoSpawnNew("UI_Damage_Enemy", {}, 1);
+        UIItemDamage& number =
+            *EffectPool<UIItemDamage>::Instance().DoSpawnNew("UI_Damage_Enemy", {}, 1);
         number.SetValue(*entity, damage);
         const engine::Text& label = *number.node().GetInChildren<engine::Text>();
         EXPECT_EQ(label.text, text);

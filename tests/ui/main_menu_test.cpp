@@ -1,9 +1,12 @@
 #include "combat/records/player_role_info.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/widgets/controls.h"
 #include "foundation/app/game_app.h"
 #include "ui/menu/chapter_list.h"
+#include "ui/menu/main_view.h"
 #include "ui/menu/shop_view.h"
+#include "ui/menu/theme_card.h"
 #include "ui/menu_test.h"
 #include "world/equipment/equip_manager.h"
 #include "world/flow/game_ctrl.h"
@@ -19,6 +22,7 @@ protected:
     static bool IsGray(int theme) {
         return Card(theme).FindDeep("ThemeButton")->Get<engine::Image>()->material.has_value();
     }
+    static MainView& Menu() { return *InMenu("Tabs").GetInParents<MainView>(); }
     static bool FigureShows() { return GameApp::instance()->ui3dModelCamera->node().active(); }
 };
 
@@ -102,6 +106,50 @@ TEST_F(MainMenu, StartingWhileThePagesGlideLeavesNoFigureOrWrongTabBehind) {
     EXPECT_EQ(InMenu("Front").localPosition().x, InMenu("Button_1").localPosition().x);
     OpenTab(kEquipTab);
     EXPECT_TRUE(CanTouch(InMenu("BtnSort")));
+}
+
+TEST_F(MainMenu, OnlyTheNeighbouringCardsFadeInWhenTheCarouselReturns) {
+    Boot();
+    OpenTab(kShopTab);
+    Tap(*world, InMenu("Button_1"));
+    ASSERT_TRUE(RunUntil([] { return Card(1).active(); }));
+    EXPECT_EQ(Card(1).Get<engine::Widget>()->alpha, 1);
+    EXPECT_LT(Card(2).Get<engine::Widget>()->alpha, 0.3f);
+    RunFor(0.5f);
+    EXPECT_EQ(Card(2).Get<engine::Widget>()->alpha, 1);
+}
+
+TEST_F(MainMenu, ADragOfThePagesTurnsWithAClickToAnyPageButTheShop) {
+    Boot();
+    OpenTab(kEquipTab);
+    Menu().EndDragItem(kShopTab);
+    RunFor(0.9f);
+    EXPECT_TRUE(InMenu("PopupGroup").active());
+    RunFor(0.2f);
+    EXPECT_FALSE(InMenu("PopupGroup").active());
+    EXPECT_TRUE(FigureShows());
+
+    const std::size_t sounds = engine::PlayingSources().size();
+    Menu().EndDragItem(kStartTab);
+    EXPECT_EQ(engine::PlayingSources().size(), sounds + 1);
+    RunFor(kSettleSeconds);
+    EXPECT_FALSE(FigureShows());
+    EXPECT_TRUE(CanTouch(InMenu("ThemeScrollView")) && CanTouch(InMenu("StartButton")));
+}
+
+TEST_F(MainMenu, PromptsHideAfterTwoSeconds) {
+    Boot();
+    auto& card = *Card(1).Get<StartView>();
+    engine::Node& menuPrompt = *Menu().node().Find("PromotUI");
+    engine::Node& cardPrompt = *card.node().Find("PromotUI");
+    menuPrompt.SetActive(true);
+    cardPrompt.SetActive(true);
+    Menu().StartRoutine(Menu().PromotCountDown());
+    card.StartRoutine(card.PromotCountDown());
+    RunFor(1.9f);
+    EXPECT_TRUE(menuPrompt.active() && cardPrompt.active());
+    RunFor(0.2f);
+    EXPECT_FALSE(menuPrompt.active() || cardPrompt.active());
 }
 
 TEST_F(MainMenu, EachBoxGrantsItsOwnItemAndShowsItForThreeSeconds) {

@@ -5,7 +5,7 @@
 #include "ui/run/battle_view.h"
 #include "ui/run/notice_view.h"
 #include "ui/run/report_items.h"
-#include "view_test.h"
+#include "ui/view_test.h"
 #include "world/equipment/equip_manager.h"
 #include "world/map/map_manager.h"
 
@@ -32,7 +32,7 @@ children:
                         [&](GameState state) { raised.push_back(state); });
 
     Open(UITYPE::LoadingView);
-    Step();
+    ASSERT_TRUE(RunUntil([&] { return !TextOf("label").empty(); }));
     EXPECT_EQ(TextOf("label"), "34%");
     EXPECT_TRUE(raised.empty());
     Step(10);
@@ -238,6 +238,18 @@ TEST_F(Report, TurningACardOpensTheWayHomeAndGrantsNothing) {
     TapAndSettle(Named<engine::Button>("homeButton"));
     EXPECT_FALSE(view->IsOpened());
     EXPECT_EQ(GameCtrl::Instance().gState, GameState::PrepareGame);
+}
+
+TEST_F(Report, FiveItemsFitOnThePanel) {
+    for (int item = 0; item < 5; ++item) FindItem(4);
+    EndRun(false);
+    RunFor(1.5f);
+    const engine::Rect panel = Named<engine::Widget>("Panel").ScreenRect();
+    EXPECT_TRUE(panel.min.x > 0 && panel.max.x < engine::ScreenSize().x);
+    const auto cells = view->node().GetAllInChildren<ReportGetItem>();
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_GT(cells.front()->node().Get<engine::Widget>()->ScreenRect().min.x, panel.min.x);
+    EXPECT_LT(cells.back()->node().Get<engine::Widget>()->ScreenRect().max.x, panel.max.x);
 }
 
 TEST_F(Report, ADefeatDealsNoCardsAndItsItemsAreGoneNextTime) {

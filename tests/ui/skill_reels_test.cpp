@@ -5,7 +5,7 @@
 #include "foundation/tables/local_model_manager.h"
 #include "ui/run/choose_skill_view.h"
 #include "ui/run/skill_offer.h"
-#include "view_test.h"
+#include "ui/view_test.h"
 #include "world/drops/result_reward.h"
 #include "world/map/level_data.h"
 
@@ -35,11 +35,13 @@ TEST_F(SkillOffer, WeightsDecideThePickAndABoundaryGoesToTheEarlier) {
 }
 
 TEST_F(SkillOffer, ThinSetsAreMadeUpToNineFromTheBasicSkills) {
-    for (const auto& [cell, pick] : {std::pair{"", 1}, {"30,0", 30}, {"22,5", 1}, {"x,1;31,5", 31}}) {
+    for (const auto& [cell, pick] :
+         {std::pair{"", 1}, {"30,0", 30}, {"22,5", 1}, {"x,1;31,5", 31}}) {
         const auto offer = DrawSkillOffer(cell, {"22"});
         ASSERT_EQ(offer.size(), 9u);
         EXPECT_EQ(offer[0], pick) << cell;
-        EXPECT_THAT(std::vector(offer.begin() + 1, offer.end()), Each(testing::AllOf(testing::Ge(1), testing::Le(9))));
+        EXPECT_THAT(std::vector(offer.begin() + 1, offer.end()),
+                    Each(testing::AllOf(testing::Ge(1), testing::Le(9))));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("x,1")));
 }
@@ -71,7 +73,8 @@ TEST_F(Reels, SpinInAPauseAndStopOneRowLowerWhateverTheFrameLength) {
         EXPECT_THAT(Heights(reels), ElementsAre(0, -180, 180, 0, -180, 180, 0, -180, 180)) << frame;
         for (int reel = 0; reel < kReelCount; ++reel) {
             const auto id = std::to_string(reels.chooseones[kCellsPerReel * reel]->skillid);
-            EXPECT_EQ(reels.skillnameList[reel]->text, Tables().GetSkill_SkillDataModelInstance().GetElementById(id)->Name);
+            EXPECT_EQ(reels.skillnameList[reel]->text,
+                      Tables().GetSkill_SkillDataModelInstance().GetElementById(id)->Name);
         }
         UIManager::Instance().CloseUI(UITYPE::ChooseSkillUIView);
     }
@@ -89,7 +92,8 @@ TEST_F(Reels, OnlyAStoppedMiddleCellGivesItsSkillAndStartsTheNextLevel) {
         Tap(*world, middle.node());
         EXPECT_FALSE(reels.IsOpened());
         EXPECT_FALSE(GameCtrl::Instance().IsPause());
-        EXPECT_EQ(Player::Instance()->RoleInfo->skillInfoList.back()->Id, std::to_string(middle.skillid));
+        EXPECT_EQ(Player::Instance()->RoleInfo->skillInfoList.back()->Id,
+                  std::to_string(middle.skillid));
         EXPECT_EQ(MapLevelDataModule::curLevelId(), level + 1);
     }
 }

@@ -38,6 +38,14 @@ TEST_F(SmallHelpers, TheToastClosesASecondAfterItsLatestDisplay) {
     EXPECT_FALSE(IsOpen(UITYPE::TipsUI));
 }
 
+TEST_F(SmallHelpers, AToastShowsTheTextItIsGivenAndStillCloses) {
+    Open<TipsUI>(UITYPE::TipsUI).Play("Howdy");
+    RunFor(0.9f);
+    EXPECT_EQ(TextOf(In(UITYPE::TipsUI, "Tips")), "Howdy");
+    RunFor(0.2f);
+    EXPECT_FALSE(IsOpen(UITYPE::TipsUI));
+}
+
 TEST_F(SmallHelpers, ALabelCountsUpAndASecondCountReplacesTheFirst) {
     auto& label = *OnCanvas("components: {Text: {}}").Get<engine::Text>();
     CustomTools::ShowChange(label, 0, 600, 1, "Gold {0}!");

@@ -35,6 +35,9 @@ enum Config {
 class Equipment : public GameTest {
 protected:
     void SetUp() override {
+        // There is no scene here, so the tutorial must go on without its views.
+        WriteYaml("Prefabs/NewUI/MainView", "{}");
+        WriteYaml("Prefabs/NewUI/EquipDetailView", "{}");
         WriteTable("Equipment_EquipBasic",
                    "ID\ttypeID\tWeaponId\n1\t1\t1\n2\t1\t4\n3\t2\n4\t3\n5\t4");
         WriteTable("Equipment_EquipConfig",

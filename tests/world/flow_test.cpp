@@ -54,6 +54,18 @@ TEST_F(Flow, OnlyASaveOfAnotherVersionIsWiped) {
     }
 }
 
+TEST_F(Flow, AVersionThatDeciphersToNoiseWipesNothing) {
+    const std::string hash = CryptoPrefs::GetHash("_KEY_VERSION");
+    std::string altered = CryptoUtil::Encrypt("1.0.2");
+    altered[0] = altered[0] == 'A' ? 'B' : 'A';
+    store->SetString(hash, altered);
+    CryptoPrefs::SetInt("1Gold", 70);
+    Boot();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(RoleManager::PlayerRoleInfo()->Gold, 70);
+    EXPECT_EQ(store->GetString(hash + ".damaged-1"), altered);
+}
+
 TEST_F(Flow, TheReferenceResolutionFollowsTheScreensShape) {
     struct Case {
         engine::Vec2 screen, reference;

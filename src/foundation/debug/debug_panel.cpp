@@ -1,7 +1,6 @@
 #include "foundation/debug/debug_panel.h"
 
 #include "engine/widgets/controls.h"
-#include "foundation/debug/debug_toggle.h"
 
 namespace game {
 
@@ -13,14 +12,10 @@ void DebugPanel::Describe(engine::Fields& field) {
 }
 
 void DebugPanel::Started() {
-    const auto bind = [this](engine::Toggle& toggle, bool DebugToggle::*setting) {
-        toggle.onValueChanged.Add(
-            {this, [setting](bool on) { DebugToggle::Instance().*setting = on; }});
-    };
-    bind(*TogglePlayerTurn, &DebugToggle::IsPlayerTurn);
-    bind(*ToggleUseEffect, &DebugToggle::IsUseEffect);
-    bind(*ToggleButtleMoreCol, &DebugToggle::IsButtleMoreCol);
-    bind(*ToggleButtleParticle, &DebugToggle::IsButtleParticle);
+    TogglePlayerTurn->onValueChanged.Add(&OnTogglePlayerTurn);
+    ToggleUseEffect->onValueChanged.Add(&OnToggleUseEffect);
+    ToggleButtleMoreCol->onValueChanged.Add(&OnToggleButtleMoreCol);
+    ToggleButtleParticle->onValueChanged.Add(&OnToggleButtleParticle);
 }
 
 }  // namespace game

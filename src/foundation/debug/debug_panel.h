@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/debug/debug_toggle.h"
 
 namespace engine {
 class Toggle;
@@ -20,6 +21,11 @@ public:
 
 private:
     void Started() override;
+
+    static void OnTogglePlayerTurn(bool on) { DebugToggle::Instance().IsPlayerTurn = on; }
+    static void OnToggleUseEffect(bool on) { DebugToggle::Instance().IsUseEffect = on; }
+    static void OnToggleButtleMoreCol(bool on) { DebugToggle::Instance().IsButtleMoreCol = on; }
+    static void OnToggleButtleParticle(bool on) { DebugToggle::Instance().IsButtleParticle = on; }
 };
 
 }  // namespace game

@@ -52,6 +52,16 @@ std::vector<T*> AllBelow(const Node* root) {
     return root ? root->GetAllInChildren<T>() : std::vector<T*>();
 }
 
+/// A node with several tweens has one for each.
+TweenDelay& DelayShiftOf(UITweener& tween) {
+    for (TweenDelay* shift : tween.node().GetAll<TweenDelay>()) {
+        if (shift->tween() == &tween) return *shift;
+    }
+    auto& shift = tween.node().Add<TweenDelay>();
+    shift.InitTween(tween, kDelayShift);
+    return shift;
+}
+
 template <class T>
 T Parsed(std::optional<T> value, std::string_view text) {
     if (!value) throw std::invalid_argument(fmt::format("\"{}\" does not parse", text));
@@ -130,11 +140,7 @@ void ExtendTools::CopyAttributeFrom(TweenPosition* mTween, const TweenPosition* 
 }
 
 void ExtendTools::TweenDelayPlus(const Node* mTrans, float /*mValue*/) {
-    for (UITweener* tween : AllBelow<UITweener>(mTrans)) {
-        Node& holder = tween->node();
-        if (!holder.Get<TweenDelay>()) holder.Add<TweenDelay>().InitTween(*tween, kDelayShift);
-        holder.Get<TweenDelay>()->ChangeDelay();
-    }
+    for (UITweener* tween : AllBelow<UITweener>(mTrans)) DelayShiftOf(*tween).ChangeDelay();
 }
 
 void ExtendTools::TweenRecoveryDelay(const Node* mTrans) {
@@ -194,8 +200,8 @@ std::string ExtendTools::ColorToHex(engine::Color color) {
 
 engine::Color ExtendTools::HexToColor(std::string_view hex) {
     constexpr std::size_t kDigits = 8;
-    return Parsed(hex.size() == kDigits ? engine::ParseColor(fmt::format("#{}", hex)) : std::nullopt,
-                  hex);
+    return Parsed(
+        hex.size() == kDigits ? engine::ParseColor(fmt::format("#{}", hex)) : std::nullopt, hex);
 }
 
 std::string ExtendTools::UnBase64String(std::string_view value) {

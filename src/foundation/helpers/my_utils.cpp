@@ -8,6 +8,7 @@
 #include "engine/core.h"
 #include "engine/support/entropy.h"
 #include "engine/support/text.h"
+#include "foundation/helpers/extend_tools.h"
 #include "foundation/resources/resource_manager.h"
 
 namespace game {
@@ -115,9 +116,7 @@ Node* MyUtils::CloneGameObject(const Node* go, Node* parent) {
 
 void MyUtils::SetChildSibling(Node& child, Node* parent) {
     child.SetParent(parent);
-    child.SetLocalPosition({});
-    child.SetLocalScale(engine::Vec3(1));
-    child.SetLocalRotation({});
+    ExtendTools::Reset(child);
     child.SetSiblingIndex(std::numeric_limits<int>::max());
 }
 

@@ -15,11 +15,6 @@ using engine::Prefs;
 
 AesCbc Cipher() { return {KEY, engine::FromBase64(IV).value()}; }
 
-std::optional<std::string> CipherBlocks(std::string_view encString) {
-    auto bytes = engine::FromBase64(encString);
-    return bytes && bytes->size() % AesCbc::kBlockSize == 0 ? bytes : std::nullopt;
-}
-
 /// Copies a text that cannot be deciphered to a key of its own, and says so; each text once.
 void KeepAside(std::string_view key, const std::string& damaged) {
     for (int number = 1;; ++number) {
@@ -42,11 +37,13 @@ std::string CryptoUtil::Encrypt(std::string_view rawString) {
 }
 
 std::optional<std::string> CryptoUtil::Decrypt(std::string_view encString) {
-    const auto blocks = CipherBlocks(encString);
-    if (!blocks) return std::nullopt;
+    const auto blocks = engine::FromBase64(encString);
+    if (!blocks || blocks->size() % AesCbc::kBlockSize != 0) return std::nullopt;
     std::string text = Cipher().Decrypt(*blocks);
     text.erase(text.find_last_not_of('\0') + 1);
-    return engine::RepairUtf8(text);
+    // There is no checksum, but a block of noise is all but never well-formed text.
+    if (engine::RepairUtf8(text) != text) return std::nullopt;
+    return text;
 }
 
 std::string CryptoPrefs::GetHash(std::string_view key) { return engine::Md5Hex(key); }
@@ -71,7 +68,8 @@ float CryptoPrefs::GetFloat(std::string_view key, float defaultValue) {
 
 void CryptoPrefs::SetString(std::string_view key, std::string_view value) {
     const std::string hash = GetHash(key);
-    if (const std::string old = Prefs().GetString(hash); !CipherBlocks(old)) KeepAside(key, old);
+    const std::string old = Prefs().GetString(hash);
+    if (!CryptoUtil::Decrypt(old)) KeepAside(key, old);
     Prefs().SetString(hash, CryptoUtil::Encrypt(value));
 }
 

@@ -12,7 +12,8 @@ namespace game {
 struct CryptoUtil {
     /// The ciphertext in Base64.
     static std::string Encrypt(std::string_view rawString);
-    /// Drops trailing NULs. None for text that is not Base64 of whole blocks.
+    /// Drops trailing NULs. None for text that is not Base64 of whole blocks, or that does not
+    /// decipher to UTF-8, as when it was altered or made under another key.
     static std::optional<std::string> Decrypt(std::string_view encString);
 };
 

@@ -36,7 +36,7 @@ void EquipSaleView::Describe(engine::Fields& field) {
 void EquipSaleView::OnCreate() {
     UIBase::OnCreate();
     SetBtnFunc(BtnClose, {this, &EquipSaleView::OnBtnClose});
-    SetBtnFunc(BtnSale, {this, &EquipSaleView::SaleEquip});
+    SetBtnFunc(BtnSale, {this, &EquipSaleView::OnBtnSale});
     SetBtnFunc(BtnSaleLookAd, {this, &EquipSaleView::OnBtnSaleLookAd});
     GuideManager::Instance().SaveGuideType(Guide_TYPE::EQUIP_SALE);
 }

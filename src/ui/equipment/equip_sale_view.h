@@ -33,6 +33,7 @@ public:
 private:
     void LateFrame() override;
     void OnBtnClose();
+    void OnBtnSale() { SaleEquip(); }
     void OnBtnSaleLookAd();
 
     EquipPtr _equipInfoVo;

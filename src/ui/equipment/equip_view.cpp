@@ -50,13 +50,10 @@ void EquipView::Describe(engine::Fields& field) {
 }
 
 void EquipView::OnCreate() {
-    const auto bind = [this](engine::Button& slot, EQUIP_TYPE type) {
-        slot.onClick.Add({this, [this, type] { ShowWeapon(type); }});
-    };
-    bind(*BtnHat, EQUIP_TYPE::HAT);
-    bind(*BtnClothes, EQUIP_TYPE::CLOTHES);
-    bind(*BtnWeapon, EQUIP_TYPE::WEAPON);
-    bind(*BtnShoes, EQUIP_TYPE::SHOES);
+    BtnHat->onClick.Add({this, &EquipView::OnBtnHat});
+    BtnClothes->onClick.Add({this, &EquipView::OnBtnClothes});
+    BtnWeapon->onClick.Add({this, &EquipView::OnBtnWeapon});
+    BtnShoes->onClick.Add({this, &EquipView::OnBtnShoes});
     BtnSort->onClick.Add({this, &EquipView::OnBtnSort});
 
     RoleModel = MYTranfrom::GetComp<Role>(FigureCamera().node(), "nanyingxiong_huanzhuang");
@@ -174,7 +171,7 @@ void EquipView::OnBtnSort() {
 
 void EquipView::OnBtnClose() { UIManager::Instance().CloseUI(UITYPE::EquipView); }
 
-std::vector<EquipView::Handler> EquipView::Handlers() {
+std::vector<UIBase::Listener> EquipView::Listeners() {
     return {
         {EventConfig::E_EQUIP_ADDNEW, {this, &EquipView::OnEquipListCallback}},
         {EventConfig::E_EQUIP_REMOVE, {this, &EquipView::OnEquipListCallback}},
@@ -184,18 +181,6 @@ std::vector<EquipView::Handler> EquipView::Handlers() {
         {EventConfig::E_EQUIP_SALE, {this, &EquipView::OnEquipSale}},
         {EventNames::OnChangeGold, {this, &EquipView::UpdateUpgradeMarks}},
     };
-}
-
-void EquipView::OnRegisterEvent() {
-    for (const auto& [event, callback] : Handlers()) {
-        EventManager::Instance().AddListener(event, callback);
-    }
-}
-
-void EquipView::OnUnregisterEvent() {
-    for (const auto& [event, callback] : Handlers()) {
-        EventManager::Instance().RemoveListener(event, callback);
-    }
 }
 
 void EquipView::OnEquipListCallback() {

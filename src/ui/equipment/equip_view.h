@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/support/ordered_map.h"
-#include "foundation/events/event_manager.h"
+#include "ui/framework/ui_base.h"
 #include "world/equipment/equip_info.h"
 
 namespace engine {
@@ -43,8 +43,8 @@ public:
     void OnCreate();
     void OnDisplay();
     void OnHide() { HideRole3D(false); }
-    void OnRegisterEvent();
-    void OnUnregisterEvent();
+    void OnRegisterEvent() { UIBase::AddListeners(Listeners()); }
+    void OnUnregisterEvent() { UIBase::RemoveListeners(Listeners()); }
     void OnBtnClose();
 
     // For the tutorial. Hidden icons count too, with the item they showed last.
@@ -54,10 +54,6 @@ public:
 
 private:
     enum class SortType { Quality, Classify };
-    struct Handler {
-        const char* event;
-        EventManager::EVENT callback;
-    };
 
     void LateFrame() override;
 
@@ -74,9 +70,13 @@ private:
     void ScrollRectOffset();
 
     void ShowWeapon(EQUIP_TYPE type);
+    void OnBtnHat() { ShowWeapon(EQUIP_TYPE::HAT); }
+    void OnBtnClothes() { ShowWeapon(EQUIP_TYPE::CLOTHES); }
+    void OnBtnWeapon() { ShowWeapon(EQUIP_TYPE::WEAPON); }
+    void OnBtnShoes() { ShowWeapon(EQUIP_TYPE::SHOES); }
     void OnBtnSort();
 
-    std::vector<Handler> Handlers();
+    std::vector<UIBase::Listener> Listeners();
     void OnEquipListCallback();
     void OnPlayerEquipCallback(const EventData& data);
     void OnEquipSale();

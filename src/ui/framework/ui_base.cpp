@@ -21,12 +21,12 @@ void UIBase::ToHide() {
     node().SetActive(false);
 }
 
-void UIBase::OnRegisterEvent() {
-    for (const auto& [eventName, handler] : Listeners()) AddListener(eventName, handler);
+void UIBase::AddListeners(const std::vector<Listener>& listeners) {
+    for (const auto& [eventName, handler] : listeners) AddListener(eventName, handler);
 }
 
-void UIBase::OnUnregisterEvent() {
-    for (const auto& [eventName, handler] : Listeners()) RemoveListener(eventName, handler);
+void UIBase::RemoveListeners(const std::vector<Listener>& listeners) {
+    for (const auto& [eventName, handler] : listeners) RemoveListener(eventName, handler);
 }
 
 void UIBase::AddListener(std::string_view eventName, EventManager::EVENT handler) {

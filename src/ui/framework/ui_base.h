@@ -16,6 +16,11 @@ namespace game {
 /// once, and then only shows and hides it. An override of a hook calls the base's first.
 class UIBase : public engine::Component {
 public:
+    struct Listener {
+        std::string_view eventName;
+        EventManager::EVENT handler;  ///< A method, not a lambda: it is compared for removal.
+    };
+
     int displayTimes = 0;
     bool isDisplay = false;  ///< Shown, with its event handlers registered.
 
@@ -30,11 +35,13 @@ public:
     virtual void OnDisplay() {}
     /// The node is still active, but the handlers are gone.
     virtual void OnHide() {}
-    virtual void OnRegisterEvent();
-    virtual void OnUnregisterEvent();
+    virtual void OnRegisterEvent() { AddListeners(Listeners()); }
+    virtual void OnUnregisterEvent() { RemoveListeners(Listeners()); }
 
     static void AddListener(std::string_view eventName, EventManager::EVENT handler);
     static void RemoveListener(std::string_view eventName, const EventManager::EVENT& handler);
+    static void AddListeners(const std::vector<Listener>& listeners);
+    static void RemoveListeners(const std::vector<Listener>& listeners);
     static void SendEvent(std::string_view eventName, const EventData& data = {});
 
     /// Makes `ac` the only click listener of a button, if there is one.
@@ -44,10 +51,6 @@ public:
     void PlayTween(engine::Node* /*target*/ = nullptr) {}
 
 protected:
-    struct Listener {
-        std::string_view eventName;
-        EventManager::EVENT handler;  ///< A method, not a lambda: it is compared for removal.
-    };
     /// What the view listens to while it is shown.
     virtual std::vector<Listener> Listeners() { return {}; }
 };

@@ -7,6 +7,11 @@
 
 namespace game {
 
+engine::Routine HideAfter(engine::Ref<engine::Node> node, float seconds) {
+    co_await engine::Seconds{seconds};
+    if (node) node->SetActive(false);
+}
+
 engine::SpritePtr IconSprite(std::string_view name) {
     return ResourceManager::GetSpriteByName(fmt::format("{}{}", AssetManager::DIR_PNG, name));
 }

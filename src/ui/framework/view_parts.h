@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/graphics/sprite.h"
+#include "engine/scene/routine.h"
 #include "foundation/helpers/view_tools.h"
 
 namespace game {
@@ -20,6 +21,9 @@ T* Part(const ViewTools::NodesByName& gameobjDic, std::string_view name) {
         return node ? node->Get<T>() : nullptr;
     }
 }
+
+/// Hides a node after that many seconds of game time.
+engine::Routine HideAfter(engine::Ref<engine::Node> node, float seconds);
 
 /// The picture "Ui_png/<name>", or the default one.
 engine::SpritePtr IconSprite(std::string_view name);

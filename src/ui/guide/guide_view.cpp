@@ -35,6 +35,11 @@ void GuideUI::Frame() {
 
 void GuideUI::RefreshView() {
     const engine::Rect bounds = _target ? _target->BoundsIn(node()) : engine::Rect{};
+    SetTarget(bounds.min, bounds.max);
+}
+
+void GuideUI::SetTarget(engine::Vec2 tarMin, engine::Vec2 tarMax) {
+    const engine::Rect bounds{tarMin, tarMax};
     if (std::exchange(hole, bounds) == bounds) return;
     for (engine::Node* follower : {TransHand.get(), ImgBg.get()}) {
         if (follower) follower->SetLocalPosition({hole.center(), 0});
@@ -67,7 +72,8 @@ void GuideView::Describe(engine::Fields& field) {
 
 void GuideView::LateFrame() {
     const engine::Node* parent = node().parent();
-    if (parent && parent->children().back() != &node()) node().SetSiblingIndex(parent->childCount());
+    if (parent && parent->children().back() != &node())
+        node().SetSiblingIndex(parent->childCount());
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
 private:
     void Frame() override;
     void RefreshView();
+    void SetTarget(engine::Vec2 tarMin, engine::Vec2 tarMax);
 
     engine::Ref<engine::Widget> _target;
     engine::Rect hole;  ///< In this widget's space.

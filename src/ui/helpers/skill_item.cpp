@@ -3,6 +3,7 @@
 #include "engine/core.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
+#include "ui/framework/view_parts.h"
 #include "ui/helpers/on_button_pressed.h"
 
 namespace game {
@@ -26,13 +27,8 @@ void SkillItem::Enabled() { eff->SetActive(false); }
 
 void SkillItem::ShowEff() {
     StopRoutines();
-    StartRoutine(Highlight());
-}
-
-engine::Routine SkillItem::Highlight() {
     eff->SetActive(true);
-    co_await engine::Seconds{kHighlightSeconds};
-    eff->SetActive(false);
+    StartRoutine(HideAfter(eff, kHighlightSeconds));
 }
 
 }  // namespace game

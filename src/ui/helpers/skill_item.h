@@ -33,7 +33,6 @@ public:
 
 private:
     void Enabled() override;
-    engine::Routine Highlight();
 };
 
 }  // namespace game

@@ -4,11 +4,12 @@
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
 #include "foundation/helpers/my_utils.h"
-#include "ui/framework/view_parts.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/view_parts.h"
 #include "ui/helpers/ui_gray.h"
 #include "ui/menu/theme_card.h"
 #include "world/flow/game_ctrl.h"
+#include "world/map/level_data.h"
 
 namespace game {
 namespace {
@@ -43,8 +44,9 @@ void StageListOneCtrl::Describe(engine::Fields& field) {
     field("mSkillsCtrl", mSkillsCtrl);
 }
 
-void StageListOneCtrl::Init(int stage) {
+void StageListOneCtrl::Init(int stage, bool /*unlock*/) {
     mSkillsCtrl->node().SetActive(false);
+    engine::LogInfo("========maxChapter_Hero==========={}", GameCtrl::maxTheme());
     Text_Content->text.clear();
     const bool comingSoon = stage > GameCtrl::maxTheme();
     commonparent->SetActive(!comingSoon);
@@ -56,6 +58,7 @@ void StageListOneCtrl::Init(int stage) {
 
 void StageListOneCtrl::InitStage(int stageId) {
     engine::Destroy(stageitem.get());
+    engine::LogInfo("======stageId========{}", stageId);
     stageitem = MyUtils::AddPrefabByName(
         fmt::format("{}UIPanel/MainUI/Stage/Stage{}", AssetManager::UI, stageId), stageparent);
     if (!stageitem) return;
@@ -87,6 +90,7 @@ void StageListUICtrl::OnCreate() {
     mScrollInt->copyItem = copyStage;
     mScrollInt->mScrollChild = mScrollChild;
     mScrollInt->OnUpdateOne = {this, &StageListUICtrl::UpdateOne};
+    mScrollInt->OnUpdateSize = {this, &StageListUICtrl::UpdateSize};
     mScrollInt->OnBeginDragEvent = {this, &StageListUICtrl::OnBeginDrag};
     mScrollInt->OnScrollEnd = {this, &StageListUICtrl::OnScrollEnd};
     Button_Change->onClick.Add({this, &StageListUICtrl::ChangeOnClick});
@@ -94,8 +98,16 @@ void StageListUICtrl::OnCreate() {
 }
 
 void StageListUICtrl::OnDisplay() {
-    mScrollInt->Init(GameCtrl::maxTheme() + 1);
-    mScrollInt->GotoInt(GameCtrl::CurrentTheme() - 1, false);
+    MaxStage = GameCtrl::maxTheme();
+    mCurrentMaxStage = GameCtrl::currentMaxTheme();
+    engine::LogInfo("====on open======bheromodeunlock===={}", MaxStage);
+    engine::LogInfo("====on open===mCurrentMaxStage==={}", mCurrentMaxStage);
+    mScrollInt->Init(MaxStage + 1);
+    engine::LogInfo("{}==count==on open===MaxStage==={}", MaxStage + 1, MaxStage);
+
+    mCurrentStage = GameCtrl::CurrentTheme();
+    engine::LogInfo("{}====on open===mCurrentStage==={}", mCurrentStage - 1, mCurrentStage);
+    mScrollInt->GotoInt(mCurrentStage - 1, false);
 }
 
 void StageListUICtrl::ChangeOnClick() {
@@ -106,14 +118,26 @@ void StageListUICtrl::ChangeOnClick() {
 
 void StageListUICtrl::CloseOnClick() { UIManager::Instance().CloseUI(UITYPE::ChooseThemeView); }
 
-void StageListUICtrl::UpdateOne(int index, StageListOneCtrl* one) { one->Init(index + 1); }
+void StageListUICtrl::UpdateOne(int index, StageListOneCtrl* one) {
+    engine::LogInfo("{}=num==OnScrollEnd===UpdateOne==={}", index + 1, mCurrentMaxStage);
+    one->Init(index + 1, false);
+}
 
 void StageListUICtrl::OnBeginDrag() { titleani->Play("Info_Hide"); }
 
 void StageListUICtrl::OnScrollEnd(int index, StageListOneCtrl*) {
     titleani->Play("Info_Show");
     mCurrentStage = index + 1;
-    const bool real = mCurrentStage <= GameCtrl::maxTheme();
+    engine::LogInfo("{}=mCurrentStage==OnScrollEnd===MaxStage==={}====mCurrentMaxStage{}",
+                    mCurrentStage, MaxStage, mCurrentMaxStage);
+    const bool real = mCurrentStage <= MaxStage;
+    if (const ThemeData* theme = real ? FindTheme(mCurrentStage) : nullptr) {
+        engine::LogInfo(
+            "{}-----------mCurrentStage <= "
+            "MaxStage{}===mCurrentMaxStage=={}==GameCtrl.currentMaxTheme{}",
+            mCurrentStage, theme->preThemeNum, mCurrentMaxStage, GameCtrl::currentMaxTheme());
+    }
+
     const bool locked = real && IsThemeLocked(mCurrentStage);
     Text_Title->text = real ? std::to_string(mCurrentStage) : "Reach Stage";
     title_normal->SetActive(real);

@@ -36,8 +36,8 @@ public:
     engine::Ref<StageListSkillsCtrl> mSkillsCtrl;
 
     void Describe(engine::Fields& field) override;
-    /// `stage` counts from 1.
-    void Init(int stage);
+    /// `stage` counts from 1. A card looks the same locked and unlocked.
+    void Init(int stage, bool unlock);
 
 private:
     void InitStage(int stageId);
@@ -70,6 +70,10 @@ public:
     void OnCreate();
     void OnDisplay();
     void OnHide() { mScrollInt->DeInit(); }
+    // The popup changes only when the carousel settles.
+    void InitUI() {}
+    void UpdateUI() {}
+    void UpdateSize(int /*index*/, StageListOneCtrl* /*one*/) {}
 
 private:
     void ChangeOnClick();
@@ -78,7 +82,9 @@ private:
     void OnBeginDrag();
     void OnScrollEnd(int index, StageListOneCtrl* one);
 
-    int mCurrentStage = 0;  ///< The chapter in the middle, from 1.
+    int mCurrentStage = 0;     ///< The chapter in the middle, from 1.
+    int mCurrentMaxStage = 0;  ///< The highest unlocked one.
+    int MaxStage = 0;          ///< The last real one.
 };
 
 class ChooseThemeView final : public UIBase {

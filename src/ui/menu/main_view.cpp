@@ -12,11 +12,10 @@
 #include "foundation/sound/audio_utils.h"
 #include "ui/equipment/equip_view.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/guide/guide_targets.h"
+#include "ui/framework/view_parts.h"
 #include "ui/menu/shop_view.h"
 #include "ui/menu/theme_card.h"
 #include "ui/scroll/scroll_rect_base.h"
-#include "ui/framework/view_parts.h"
 #include "world/equipment/equip_manager.h"
 #include "world/equipment/guide_manager.h"
 #include "world/flow/game_ctrl.h"
@@ -30,7 +29,6 @@ constexpr float kSelectedTabY = 32;
 constexpr float kTabY = -22;
 constexpr float kIdleEmblemScale = 0.4f;
 constexpr float kPopupSeconds = 1;
-constexpr float kPromptSeconds = 2;
 
 /// Adds a cell to a grid, from the template that is named after its class.
 template <class T>
@@ -51,7 +49,6 @@ void MainView::Describe(engine::Fields& field) {
 void MainView::OnCreate() {
     UIBase::OnCreate();
     if (Player* hero = Player::Instance()) hero->ShowSelf(false);
-    ProvideGuideTargets();
 
     gameobjDic = ViewTools::collectAllGameObjects(node());
     mScrollRect = Part<ScrollRectBase>(gameobjDic, "ScrollView");
@@ -74,10 +71,11 @@ void MainView::OnCreate() {
     CreateThemeCards(*themeGrid);
     ShowCarousel(false);
 
-    StartButton->onClick.Add(&OpenBossList);
+    SetBtnFunc(Part<engine::Button>(gameobjDic, "StrengthButton"),
+               {this, &MainView::OnClickStrengthButton});
+    StartButton->onClick.Add({this, &MainView::StartButtonHandler});
     BtnGetGold->onClick.Add({this, &MainView::OnBtnGetGold});
-    AddListener(EventNames::OnRefreshStrengthValue,
-                                         {this, &MainView::OnRefreshStrengthValue});
+    AddListener(EventNames::OnRefreshStrengthValue, {this, &MainView::OnRefreshStrengthValue});
 }
 
 void MainView::CreateTabs() {
@@ -99,7 +97,8 @@ void MainView::CreatePages(engine::Grid& grid) {
 void MainView::CreateThemeCards(engine::Grid& grid) {
     const int themes = GameCtrl::maxTheme();
     theme_mScrollRect->SetWhole(grid, themes);
-    theme_mScrollRect->EndDragItem = {this, &MainView::themeTouchPage};
+    theme_mScrollRect->ValueChanged = {this, &MainView::themeOnValueChanged};
+    theme_mScrollRect->EndDragItem = {this, &MainView::themeEndDragItem};
     for (int card = 0; card < themes; ++card) startViewList.push_back(AddCell<StartView>(grid));
 }
 
@@ -173,6 +172,8 @@ void MainView::OnShowEquipRedPoint() {
 
 void MainView::OnBtnGetGold() { UIManager::Instance().OpenUI(UITYPE::GetGoldAdView); }
 
+void MainView::StartButtonHandler() { OpenBossList(); }
+
 void MainView::RefreshStarBtn() {
     engine::LogInfo("=========RefreshStarBtn============={}", GameCtrl::CurrentTheme());
     StartButton->node().SetActive(!IsThemeLocked(GameCtrl::CurrentTheme()));
@@ -230,6 +231,10 @@ void MainView::mScrollPageAniFinish() {
     engine::LogInfo("========mScrollPageAniFinish=============");
     ShowCarousel(true);
     RefreshStarBtn();
+    // The chosen card takes the start page's place unnoticed, but that page had no neighbours.
+    for (const auto& card : startViewList) {
+        if (card != startViewList[theme_currentPage]) card->FadeIn();
+    }
 }
 
 void MainView::ShowCarousel(bool show) {
@@ -247,15 +252,9 @@ void MainView::themeTouchPage(int nextpage) {
     RefreshStarBtn();
 }
 
-engine::Routine MainView::HidePopup() {
-    co_await engine::Seconds{kPopupSeconds};
-    GroupPopup->SetActive(false);
-}
+engine::Routine MainView::HidePopup() { return HideAfter(GroupPopup, kPopupSeconds); }
 
-engine::Routine MainView::PromotCountDown() {
-    co_await engine::Seconds{kPromptSeconds};
-    PromotUI->SetActive(false);
-}
+engine::Routine MainView::PromotCountDown() { return HideAfter(PromotUI, kPromptSeconds); }
 
 engine::Button* MainView::BtnEquip() const { return btnList[kEquipPage]; }
 

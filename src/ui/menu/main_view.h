@@ -28,6 +28,8 @@ class MainView final : public UIBase {
 public:
     engine::Ref<engine::Image> ImgEquipRedPoint;  ///< Shown while some gear wants a look.
     engine::Ref<engine::Button> BtnGetGold;
+    float scrollpercentx = 0;        ///< The pages' position, 0..1, as last reported.
+    float theme_scrollpercentx = 0;  ///< The carousel's.
 
     void Describe(engine::Fields& field) override;
 
@@ -39,6 +41,7 @@ public:
 
     /// Takes a page that a drag of the pages chose. The shop can only be reached by its tab.
     void EndDragItem(int page);
+    void OnValueChanged(engine::Vec2 v) { scrollpercentx = v.x; }
     /// Hides the prompt after a while.
     engine::Routine PromotCountDown();
 
@@ -60,6 +63,9 @@ private:
     void OnRefreshStrengthValue();
     void OnShowEquipRedPoint();
     void OnBtnGetGold();
+    /// Strength cannot be bought.
+    void OnClickStrengthButton() {}
+    void StartButtonHandler();
     void RefreshStarBtn();
 
     void OnTab(int index);
@@ -72,6 +78,8 @@ private:
     void ShowCarousel(bool show);
     engine::Routine HidePopup();
 
+    void themeOnValueChanged(engine::Vec2 v) { theme_scrollpercentx = v.x; }
+    void themeEndDragItem(int page) { themeTouchPage(page); }
     void themeTouchPage(int nextpage);
 
     ViewTools::NodesByName gameobjDic;

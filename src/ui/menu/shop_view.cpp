@@ -6,8 +6,10 @@
 #include "engine/widgets/text.h"
 #include "foundation/data/data_manager.h"
 #include "ui/equipment/equip_pictures.h"
+#include "ui/framework/ui_base.h"
 #include "ui/framework/view_parts.h"
 #include "world/equipment/equip_manager.h"
+#include "world/equipment/equip_rows.h"
 #include "world/equipment/shop_box.h"
 
 namespace game {
@@ -30,12 +32,10 @@ void ShopView::Created() {
     EquipName = Part<engine::Text>(gameobjDic, "EquipName");
     EquipDesc = Part<engine::Text>(gameobjDic, "EquipDesc");
 
-    const auto bind = [&](const char* button, ShopBoxType type) {
-        Part<engine::Button>(gameobjDic, button)->onClick.Add(
-            {this, [this, type] { OpenBox(type); }});
-    };
-    bind("box1Button", ShopBoxType::box1);
-    bind("box2Button", ShopBoxType::box2);
+    UIBase::SetBtnFunc(Part<engine::Button>(gameobjDic, "box1Button"),
+                       {this, &ShopView::box1ButtonHandler});
+    UIBase::SetBtnFunc(Part<engine::Button>(gameobjDic, "box2Button"),
+                       {this, &ShopView::box2ButtonHandler});
 }
 
 void ShopView::OnOpen() {
@@ -48,6 +48,10 @@ void ShopView::ShowIdleEffects(bool show) {
     huangjinParticleSystem->SetActive(show);
 }
 
+void ShopView::box1ButtonHandler() { OpenBox(ShopBoxType::box1); }
+
+void ShopView::box2ButtonHandler() { OpenBox(ShopBoxType::box2); }
+
 void ShopView::OpenBox(ShopBoxType type) {
     box1Opening->SetActive(type == ShopBoxType::box1);
     box2Opening->SetActive(type == ShopBoxType::box2);
@@ -57,10 +61,7 @@ void ShopView::OpenBox(ShopBoxType type) {
 
 void ShopView::SuccessOpenBox(int _equipid) {
     ShowIdleEffects(false);
-    const auto* config = Tables().GetEquipment_EquipConfigModelInstance().GetElementById(_equipid);
-    if (!config) return;
-    const auto* basic =
-        Tables().GetEquipment_EquipBasicModelInstance().GetElementById(config->basicID);
+    const auto [config, basic] = FindEquipRows(_equipid);
     if (!basic) return;
     Inventory().AddEquip(_equipid);
 

@@ -22,6 +22,8 @@ public:
 
 private:
     void Created() override;
+    void box1ButtonHandler();
+    void box2ButtonHandler();
     void OpenBox(ShopBoxType type);
     void ShowIdleEffects(bool show);
     engine::Routine closeKaibaoxiang();

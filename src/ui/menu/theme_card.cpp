@@ -6,8 +6,9 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/time/updater.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/helpers/ui_gray.h"
 #include "ui/framework/view_parts.h"
+#include "ui/helpers/ui_gray.h"
+#include "ui/tweens/tween_variants.h"
 #include "world/flow/game_ctrl.h"
 #include "world/map/level_data.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kScaleRate = 7;  ///< Per second.
 constexpr float kScaleArrival = 0.1f;
-constexpr float kPromptSeconds = 2;
 
 }  // namespace
 
@@ -48,16 +48,18 @@ void ThemeCard::Created() {
     ThemeButton = Part<engine::Image>(gameobjDic, "ThemeButton");
     UnlockText = Part<engine::Text>(gameobjDic, "UnlockText");
     PromotUI = Part(gameobjDic, "PromotUI");
-    EventManager::Instance().AddListener(EventNames::OnChangeCurrentTheme,
-                                         {this, &ThemeCard::OnChangeCurrentTheme});
+    UIBase::AddListeners({
+        {EventNames::OnChangeCurrentTheme, {this, &ThemeCard::OnChangeCurrentTheme}},
+        {EventConfig::EVENT_CHOOSETHEME_BeginScroll, {this, &ThemeCard::OnBeginScroll}},
+        {EventConfig::EVENT_CHOOSETHEME_EndScroll, {this, &ThemeCard::OnEndScroll}},
+    });
 }
 
 void ThemeCard::OnChangeCurrentTheme() {
     const ThemeData* theme = FindTheme(Theme());
     if (!theme) return;
     ThemeNameText->text = theme->themename;
-    ThemeButton->sprite =
-        IconSprite(fmt::format("_0091_xuanguan {}", Theme()));
+    ThemeButton->sprite = IconSprite(fmt::format("_0091_xuanguan {}", Theme()));
 }
 
 void ThemeCard::ShowTheme() {
@@ -82,10 +84,7 @@ void ThemeCard::EaseScale(engine::Node& scaled, float from, float to) {
 
 void ThemeCard::OnClickThemeBtn() { UIManager::Instance().OpenUI(UITYPE::ChooseThemeView); }
 
-engine::Routine ThemeCard::PromotCountDown() {
-    co_await engine::Seconds{kPromptSeconds};
-    PromotUI->SetActive(false);
-}
+engine::Routine ThemeCard::PromotCountDown() { return HideAfter(PromotUI, kPromptSeconds); }
 
 void StartView::Created() {
     ThemeCard::Created();
@@ -110,6 +109,10 @@ void StartView::OnBeginScale(float _scalerValue, float _endScaler) {
 void StartView::OnReverScale(float _scalervalue) {
     StartUpdate = false;
     Level->SetLocalScale(engine::Vec3(_scalervalue));
+}
+
+void StartView::FadeIn() {
+    if (auto* fade = node().Get<TweenAlpha>()) fade->Replay();
 }
 
 void MainStartView::Created() {

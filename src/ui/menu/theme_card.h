@@ -13,6 +13,9 @@ namespace game {
 
 struct ThemeData;
 
+/// How long a prompt of the menu stays.
+inline constexpr float kPromptSeconds = 2;
+
 /// None, and an error, for a theme that the map table lacks.
 const ThemeData* FindTheme(int themeId);
 /// Whether a theme has a requirement and lies beyond the highest unlocked one.
@@ -50,6 +53,9 @@ protected:
 private:
     /// Shows the name and the picture, and leaves the lock as it is.
     void OnChangeCurrentTheme();
+    // A card looks the same while a row glides.
+    void OnBeginScroll() {}
+    void OnEndScroll() {}
 
     engine::Ref<engine::Text> ThemeNameText;
     engine::Ref<engine::Text> UnlockText;
@@ -66,6 +72,8 @@ public:
     void OnBeginScale(float _scalerValue, float _endScaler);
     /// Gives the emblem a scale at once.
     void OnReverScale(float _scalervalue);
+    /// Plays the card's `TweenAlpha`, if it has one.
+    void FadeIn();
 
 private:
     void Created() override;

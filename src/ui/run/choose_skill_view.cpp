@@ -12,6 +12,7 @@
 #include "ui/run/skill_offer.h"
 #include "world/drops/drop_manager.h"
 #include "world/drops/result_reward.h"
+#include "world/equipment/equip_rows.h"
 #include "world/flow/interstitial.h"
 #include "world/map/map_manager.h"
 
@@ -95,10 +96,7 @@ void ChooseSkillUIView::ShowAdReward() {
 }
 
 void ChooseSkillUIView::ShowRewardItem(int configId) {
-    const auto* config = Tables().GetEquipment_EquipConfigModelInstance().GetElementById(configId);
-    if (!config) return;
-    const auto* basic =
-        Tables().GetEquipment_EquipBasicModelInstance().GetElementById(config->basicID);
+    const auto [config, basic] = FindEquipRows(configId);
     if (!basic) return;
     ImgEquipIcon->sprite = IconSprite(basic->icon);
     ImgEquipBg->sprite = QualityFrame(config->quality);
@@ -109,9 +107,12 @@ void ChooseSkillUIView::LateFrame() {
 }
 
 void ChooseSkillUIView::ShowVideoSuccess() {
-    FlyAway(BtnAdReward->node(), _moveToPos).Call({this, &ChooseSkillUIView::HideReward}).InRealTime();
+    FlyAway(BtnAdReward->node(), _moveToPos)
+        .Call({this, &ChooseSkillUIView::HideReward})
+        .InRealTime();
     if (!rewarddata) return;
-    DataManager::Instance().DropManager->AddDropToPlayer(ResultRewardDataModule::DropOf(*rewarddata));
+    DataManager::Instance().DropManager->AddDropToPlayer(
+        ResultRewardDataModule::DropOf(*rewarddata));
 }
 
 void ChooseSkillUIView::HideReward() {

@@ -1,5 +1,6 @@
 #include "ui/run/loading_view.h"
 
+#include "engine/assets/request.h"
 #include "engine/core.h"
 #include "foundation/app/constants.h"
 #include "ui/framework/ui_manager.h"
@@ -34,8 +35,9 @@ void LoadingView::LoadInternal(std::string path, Completion complete) {
 }
 
 engine::Routine LoadingView::LoadIE(std::string path, Completion complete) {
-    co_await engine::kNextFrame;
-    complete(engine::LoadTemplate(path));
+    const engine::TemplateRequest request(std::move(path));
+    co_await request;
+    complete(request.asset());
     DeInit();
 }
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-/// Loads templates ahead of their use, one a frame, and then sends the game on to the menu.
+/// Loads templates ahead of their use, one after another, and then sends the game on to the menu.
 class LoadingView final : public UIBase {
 public:
     using Completion = engine::Callback<engine::Template*>;

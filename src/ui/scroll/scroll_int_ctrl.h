@@ -54,7 +54,6 @@ private:
     static constexpr float kSwingSeconds = 0.2f;  ///< To the overshoot, and again back.
     static constexpr float kGotoSeconds = 0.5f;
     static constexpr float kNoPosition = -1;
-    static constexpr char kCoasting[] = "ScrollIntCtrl";
 
     struct ScrollData {
         float maxScale;
@@ -76,9 +75,11 @@ private:
     void UpdateSize();
 
     void OnDragBegin();
+    void OnDrags() { UpdateSize(); }
     void OnDragEnd();
-    void StopCoasting() { Updater::RemoveUpdate(kCoasting, {this, &ScrollIntCtrl::OnUpdate}); }
+    void StopCoasting() { Updater::RemoveUpdateUI({this, &ScrollIntCtrl::OnUpdate}); }
     void OnUpdate();
+    void UpdateScroll();
     /// Snaps to the middle slot once the row has slowed down.
     void UpdateInfinity();
     engine::Tween Swing(float x);
@@ -116,7 +117,7 @@ void ScrollIntCtrl<T>::Created() {
     ScrollRectBase::Created();
     offsetx = size().x / 2;
     BeginDrag = {this, &ScrollIntCtrl::OnDragBegin};
-    Drag = {this, &ScrollIntCtrl::UpdateSize};
+    Drag = {this, &ScrollIntCtrl::OnDrags};
     EndDrag = {this, &ScrollIntCtrl::OnDragEnd};
 }
 
@@ -213,14 +214,19 @@ template <class T>
 void ScrollIntCtrl<T>::OnDragEnd() {
     velocity *= Speed;
     StopCoasting();
-    Updater::AddUpdate(kCoasting, {this, &ScrollIntCtrl::OnUpdate});
+    Updater::AddUpdateUI({this, &ScrollIntCtrl::OnUpdate});
 }
 
 template <class T>
 void ScrollIntCtrl<T>::OnUpdate() {
+    UpdateScroll();
+    lastspeed = velocity.x;
+}
+
+template <class T>
+void ScrollIntCtrl<T>::UpdateScroll() {
     UpdateSize();
     UpdateInfinity();
-    lastspeed = velocity.x;
 }
 
 template <class T>

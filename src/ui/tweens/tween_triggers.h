@@ -42,6 +42,7 @@ public:
     void InitTween(UITweener& tween, float cDelay);
     void ChangeDelay();
     void RecoveryDelay();
+    const UITweener* tween() const { return myTween; }
 
 private:
     float currDelay = 0;

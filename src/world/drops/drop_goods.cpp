@@ -7,6 +7,7 @@
 #include "foundation/helpers/my_utils.h"
 #include "foundation/pools/pool_manager.h"
 #include "world/drops/drop_manager.h"
+#include "world/equipment/equip_rows.h"
 
 namespace game {
 namespace {
@@ -15,10 +16,7 @@ constexpr float kEquipScale = 1.1f;
 
 /// Empty when the tables do not have the item.
 std::string EquipModelName(int configId) {
-    const auto* config = Tables().GetEquipment_EquipConfigModelInstance().GetElementById(configId);
-    if (!config) return {};
-    const auto* basic =
-        Tables().GetEquipment_EquipBasicModelInstance().GetElementById(config->basicID);
+    const auto* basic = FindEquipRows(configId).basic;
     return basic ? basic->PrefablName : std::string();
 }
 

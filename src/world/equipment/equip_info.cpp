@@ -7,7 +7,7 @@
 #include "engine/support/math.h"
 #include "engine/support/text.h"
 #include "foundation/helpers/my_utils.h"
-#include "foundation/tables/local_model_manager.h"
+#include "world/equipment/equip_rows.h"
 
 namespace game {
 namespace {
@@ -53,9 +53,9 @@ EQUIP_TYPE EquipInfoVO::Slot() const {
 
 void EquipInfoVO::SetConfigId(int configId) {
     ItemVO::SetConfigId(configId);
-    const auto& basics = Tables().GetEquipment_EquipBasicModelInstance();
-    CfgData = Tables().GetEquipment_EquipConfigModelInstance().GetElementById(configId);
-    BasicCfgData = CfgData ? basics.GetElementById(CfgData->basicID) : nullptr;
+    const EquipRows rows = FindEquipRows(configId);
+    CfgData = rows.config;
+    BasicCfgData = rows.basic;
 }
 
 void EquipInfoVO::InitProps(const std::string& strProp) {

@@ -4,7 +4,10 @@
 #include "engine/widgets/controls.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/prefs/crypto_prefs.h"
+#include "ui/equipment/equip_detail_view.h"
+#include "ui/equipment/equip_item_ui.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/menu/main_view.h"
 #include "world/equipment/equip_manager.h"
 
 namespace game {
@@ -12,7 +15,16 @@ namespace {
 
 enum Step { kOpenEquipTab, kPickItem, kPressButton };
 
-const GuideTargets& Targets() { return engine::Local<GuideTargets>(); }
+/// Creates the view if need be, without opening it.
+template <class View>
+View* Cached() {
+    const std::string name = engine::TypeName(typeid(View));
+    return dynamic_cast<View*>(UIManager::Instance().LoadUIFromCache(name, true));
+}
+
+engine::Node* NodeOf(const engine::Component* control) {
+    return control ? &control->node() : nullptr;
+}
 
 }  // namespace
 
@@ -103,19 +115,29 @@ void GuideManager::OnGuideNext() {
 void GuideManager::CloseGuideView() { UIManager::Instance().CloseUI(UITYPE::GuideView); }
 
 engine::Node* GuideManager::GuideOpenEquip() {
-    return Targets().equipTab ? Targets().equipTab() : nullptr;
+    const auto* menu = Cached<MainView>();
+    return menu ? NodeOf(menu->BtnEquip()) : nullptr;
 }
 
 engine::Node* GuideManager::GuideFirstEquipItem() {
-    return Targets().firstItem ? Targets().firstItem() : nullptr;
+    const auto* menu = Cached<MainView>();
+    return menu ? NodeOf(menu->GetFirstEquipItemUI()) : nullptr;
 }
 
 engine::Node* GuideManager::GetGuideEquipItemUI() {
-    return Targets().item ? Targets().item(_guideEquipId) : nullptr;
+    const auto* menu = Cached<MainView>();
+    return menu ? NodeOf(menu->GetGuideItemUI(_guideEquipId)) : nullptr;
 }
 
 engine::Button* GuideManager::GetEquipDetalBtn() {
-    return Targets().detailButton ? Targets().detailButton(GuideType) : nullptr;
+    const auto* detail = Cached<EquipDetailView>();
+    if (!detail) return nullptr;
+    switch (GuideType) {
+        case Guide_TYPE::EQUIP_PUTON: return detail->GetBtnPuton();
+        case Guide_TYPE::EQUIP_UPGRADE: return detail->GetBtnUpgrade();
+        case Guide_TYPE::EQUIP_SALE: return detail->GetBtnSale();
+        default: return nullptr;
+    }
 }
 
 void GuiderAction::Describe(engine::Fields& field) { field("closeBtns", closeBtns); }

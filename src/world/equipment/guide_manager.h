@@ -13,15 +13,6 @@ namespace game {
 
 enum class Guide_TYPE { NONE, EQUIP_PUTON, EQUIP_UPGRADE, EQUIP_SALE };
 
-/// The controls that the lessons point at. The menus provide them, by setting these in
-/// `engine::Local<GuideTargets>()`; each gives none when its view or control cannot be had.
-struct GuideTargets {
-    engine::Node* (*equipTab)() = nullptr;
-    engine::Node* (*firstItem)() = nullptr;
-    engine::Node* (*item)(std::int64_t equipId) = nullptr;  ///< Scrolls it into view too.
-    engine::Button* (*detailButton)(Guide_TYPE lesson) = nullptr;
-};
-
 /// Three one-time lessons on equipment: wearing, upgrading and selling. Each has three steps: the
 /// equipment tab, an item, and a button of its popup. A step finds its control but shows nothing.
 class GuideManager final : public SingletonMono<GuideManager> {
@@ -53,8 +44,10 @@ public:
     void ShowGuideView(engine::Node* /*btnGo*/) {}
     void CloseGuideView();
 
+    // The steps' controls. Each gives none when its view or control cannot be had.
     engine::Node* GuideOpenEquip();
     engine::Node* GuideFirstEquipItem();
+    /// Scrolls it into view too.
     engine::Node* GetGuideEquipItemUI();
     engine::Node* GuideUpgradeEquipItem() { return GetGuideEquipItemUI(); }
     engine::Node* GuideLowQualityEquipItem() { return GetGuideEquipItemUI(); }
