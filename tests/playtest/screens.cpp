@@ -75,11 +75,32 @@ void VisitOlderHud(Session& session) {
     game::UIManager::Instance().CloseUI(UITYPE::GameView);
 }
 
+/// The game shows none of them, so each is put on the canvas and pulled.
+void VisitJoysticks(ScriptedPlayer& player) {
+    constexpr engine::Vec2 kDown{400, 380};
+    constexpr engine::Vec2 kPull{110, 100};
+    for (const char* name : {"JoyStick", "JoyStick_Cross", "JoyStick_Dir8", "JoyStick_Dir8_Move",
+                             "JoyStick_Dir_Move_Remote", "ScrollCircle"}) {
+        const engine::Ref<engine::Node> stick =
+            engine::Instantiate(engine::LoadTemplate(fmt::format("Prefabs/Joystick/{}", name)),
+                                game::UIManager::Instance().GetRoot());
+        for (const engine::Vec2& point : {kDown, kDown + kPull}) {
+            player.finger.Hold(point);
+            player.session.Step();
+        }
+        player.session.Shoot(name);
+        player.finger.Lift();
+        player.session.Step();
+        engine::DestroyNow(stick);
+    }
+}
+
 /// The game's own flow opens none of these, so they are staged over a run that is then given up.
 void VisitOlderViews(ScriptedPlayer& player) {
     Session& session = player.session;
     player.StartRun(1, kFirstBoss);
     game::UIManager::Instance().CloseAllUI();
+    VisitJoysticks(player);
     VisitOlderHud(session);
 
     game::GameCtrl::Instance().SetIsPause(true);
