@@ -67,7 +67,8 @@ TEST_F(Conditions, TheTreeStartsTheAttackCooldown) {
 
 TEST_F(Attacks, BadFieldsAreLoggedAndFailTheTask) {
     OrdinaryMonster& monster = Monster({});
-    for (const char* task : {"{ApplyMonsterSkill: 2}", "{ApplyMonsterSkill: -1}", "{AIAttackBullet: 0}"}) {
+    for (const char* task :
+         {"{ApplyMonsterSkill: 2}", "{ApplyMonsterSkill: -1}", "{AIAttackBullet: 0}"}) {
         Perform(monster, task);
         EXPECT_EQ(Outcome(monster), "failure") << task;
         EXPECT_THAT(TakeErrors(), SizeIs(1)) << task;
@@ -126,7 +127,8 @@ TEST_F(Attacks, ARingGrowsByAColumnAVolleyAndWorksOnce) {
     monster.RoleInfo->WeaponInfo->BulletSpeed = 0.1f;
     monster.RoleInfo->WeaponInfo->AttackSpeed = 0.49f;
     const float seconds = Perform(
-        monster, "{Repeat: {count: 2, do: {AIAttackBullet: {RotationAngle: 90, InteralTime: 0.52}}}}");
+        monster,
+        "{Repeat: {count: 2, do: {AIAttackBullet: {RotationAngle: 90, InteralTime: 0.52}}}}");
     EXPECT_NEAR(seconds, 5 * 0.52f, 0.06f);
     EXPECT_THAT(EnemyBulletYaws(), ElementsAre(0, 0, 90, 0, 90, 180, 0, 90, 180, 270,  //
                                                0, 90, 180, 270, 0));
@@ -147,8 +149,9 @@ TEST_F(Attacks, ASectorSpreadsItsColumnsAboutTheHero) {
     for (const auto& [column, left, right, yaws] : cases) {
         boss.node().SetEuler({0, 45, 0});
         Perform(boss,
-                fmt::format("{{AIBossAttackBulletSector: {{column: {}, leftAngle: {}, rightAngle: {}}}}}",
-                            column, left, right));
+                fmt::format(
+                    "{{AIBossAttackBulletSector: {{column: {}, leftAngle: {}, rightAngle: {}}}}}",
+                    column, left, right));
         EXPECT_THAT(EnemyBulletYaws(), UnorderedElementsAreArray(yaws));
         for (BaseBullet* bullet : EnemyBullets()) bullet->Dispose();
     }
@@ -157,7 +160,9 @@ TEST_F(Attacks, ASectorSpreadsItsColumnsAboutTheHero) {
 TEST_F(Attacks, AThrownKnifeIsFasterAndLeavesTheHandUntilItIsShownAgain) {
     OrdinaryMonster& boss = Boss({});
     AttributesOf(boss).CritRate = 1;
-    Perform(boss, "{AIBossAttackBulletSector: {column: 1, assaultIndex: 2, attackAnimIndex: 2}}, {Wait: 0.3}");
+    Perform(boss,
+            "{AIBossAttackBulletSector: {column: 1, assaultIndex: 2, attackAnimIndex: 2}}, {Wait: "
+            "0.3}");
     ASSERT_THAT(EnemyBullets(), SizeIs(1));
     const BaseBullet& knife = *EnemyBullets().front();
     EXPECT_EQ(knife.speed, 2 * 1.5f);
@@ -169,6 +174,17 @@ TEST_F(Attacks, AThrownKnifeIsFasterAndLeavesTheHandUntilItIsShownAgain) {
 
     Perform(boss, "BossAIShowKnife");
     EXPECT_TRUE(boss.leftKnife->active());
+}
+
+TEST_F(Attacks, ARingTakesTheKnifeLookOffAPooledBullet) {
+    OrdinaryMonster& boss = Boss({});
+    Perform(boss, "{AIBossAttackBulletSector: {column: 1, assaultIndex: 2}}");
+    BaseBullet& bullet = *EnemyBullets().at(0);
+    bullet.Dispose();
+    Begin(boss, "{AIAttackBullet: {RotationAngle: 90, InteralTime: 9}}");
+    ASSERT_TRUE(RunUntil([&] { return bullet.IsFlying(); }, 1));
+    EXPECT_FALSE(bullet.node().Find("Effect_Boss_Knife")->active());
+    EXPECT_TRUE(bullet.node().Find("boss1_gongji")->active());
 }
 
 TEST_F(Attacks, AColumnGoesOnFromItsOriginAfterTheShootersDeath) {

@@ -92,18 +92,14 @@ TEST_F(BossTasks, EachRushTramplesOnceAndOpensWithItsSkill) {
     EXPECT_EQ(attributes.LifeCount, 11);
 }
 
-TEST_F(BossTasks, ASolidBossBumpsTheHeroOnlyWhileItRushes) {
-    OrdinaryMonster& boss = Boss({});
-    const auto bump = [&] {
-        boss.node().ReportContact(engine::Node::Contact::Collision, Hero().node());
-    };
-    Begin(boss, "{BossAIAssault: [2, 0, 0]}");
-    Step();
-    bump();
-    bump();
-    RunFor(1);
-    bump();
-    EXPECT_EQ(HeroDamage(), 4);
+TEST_F(BossTasks, RunningIntoTheHeroCostsExtraOnlyInARush) {
+    OrdinaryMonster& boss = Boss({0, 0, -11});
+    AttributesOf(boss).Attack = 0;
+    Perform(boss, "{BossAIAssault: [0, 0, -6]}, {BossAIAssault: [0, 0, 6]}");
+    EXPECT_EQ(HeroDamage(), 2 * 2);
+    Perform(boss, "{AIMoveAngle: {angle: 180, durTime: 1.5}}");
+    ASSERT_LT(boss.node().position().z, kHeroPlace.z);
+    EXPECT_EQ(HeroDamage(), 2 * 2);
 }
 
 TEST_F(BossTasks, ASleepWorksOnce) {

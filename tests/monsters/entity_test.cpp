@@ -80,6 +80,20 @@ TEST_F(MonsterLife, ComesBackFromThePoolWholeAndVulnerable) {
     EXPECT_NE(second.GetItemBlood(), nullptr);
 }
 
+TEST_F(MonsterLife, ABossComesBackWithItsKnivesAndWithoutItsDust) {
+    OrdinaryMonster& boss = Boss({});
+    RunFor(2.6f);
+    boss.ApplyDamage(100);
+    RunFor(0.7f);
+    const engine::Node& dust = *boss.node().Find("Boss_shache");
+    ASSERT_TRUE(dust.active() && !boss.leftKnife->active());
+    SpriteManager::Instance().RemoveAllEnemy();
+
+    ASSERT_EQ(&Boss({}), &boss);
+    EXPECT_TRUE(boss.leftKnife->active() && boss.rightKnife->active());
+    EXPECT_FALSE(dust.active());
+}
+
 TEST_F(MonsterLife, AnEarlierDeathDoesNotEndTheNextLife) {
     Monster({}).ApplyDamage(100);
     SpriteManager::Instance().RemoveAllEnemy();

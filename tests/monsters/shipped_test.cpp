@@ -6,9 +6,12 @@
 #include "combat/entity/sprite_manager.h"
 #include "combat/hero/player.h"
 #include "combat/records/role_info.h"
+#include "engine/animation/animator.h"
 #include "foundation/events/event_manager.h"
+#include "monsters/boss/boss_animation.h"
 #include "monsters/entity/ordinary_monster.h"
 #include "support/run_test.h"
+#include "world/camera/camera_ctrl.h"
 #include "world/flow/game_ctrl.h"
 #include "world/props/boss_hazard.h"
 
@@ -80,6 +83,18 @@ TEST_P(ShippedBosses, KeepAttackingInViewAndRollTheHazardsWhenCornered) {
         EXPECT_EQ(hazards, cornered);
     }
 }
+
+TEST_P(ShippedBosses, ShowThemselvesAsTheirRunStartsAndMakeOff) {
+    StartRun(GetParam() / 100, GetParam());
+    const engine::Ref<BossAnimation> outlaw = engine::FindFirst<BossAnimation>();
+    const auto inView = [&] { return CameraCtrl::Instance().InCamera(outlaw->node().position()); };
+    EXPECT_FALSE(inView());
+    RunFor(1.2f);
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(outlaw->node().Get<engine::Animator>()->state(), "bossbellow");
+    RunFor(2);
+    EXPECT_FALSE(inView());
+}
 INSTANTIATE_TEST_SUITE_P(Boss, ShippedBosses,
                          testing::Values(101, 102, 103, 201, 202, 203, 301, 302, 303, 401, 402, 403,
                                          501, 502, 503),
@@ -87,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Boss, ShippedBosses,
 
 TEST_F(Shipped, TheHazardsOfASecondFightRollToo) {
     WriteLevels({"1,0,0,0"});
-    WriteSection(1, R"([{use: Prefabs/Map/Kit/BossSpawn, position: [0, 0, 15], params: {who: "101,1,1,0"}},
+    WriteSection(
+        1, R"([{use: Prefabs/Map/Kit/BossSpawn, position: [0, 0, 15], params: {who: "101,1,1,0"}},
                         {use: Prefabs/Hazard/Arena, position: [0, 0, 15]}])");
     for (int fight = 0; fight < 2; ++fight) {
         StartRun(kTestTheme, kTestBoss);

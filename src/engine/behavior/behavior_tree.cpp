@@ -66,10 +66,10 @@ void BehaviorTree::Disabled() {
 
 void BehaviorTree::Destroyed() { SetTree(nullptr); }
 
-void BehaviorTree::CollisionBegan(Node& other) {
+void BehaviorTree::PassContact(Node& other) {
     Shielded([&] {
         for (const auto& task : tasks_) {
-            if (task->running_ && !stopping_) task->CollisionBegan(other);
+            if (task->running_ && !stopping_) task->ContactBegan(other);
         }
     });
 }

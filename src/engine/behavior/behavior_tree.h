@@ -49,7 +49,9 @@ private:
     void Think() override;
     void Disabled() override;
     void Destroyed() override;
-    void CollisionBegan(Node& other) override;
+    void TriggerEntered(Node& other) override { PassContact(other); }
+    void CollisionBegan(Node& other) override { PassContact(other); }
+    void PassContact(Node& other);
 
     /// Calls into the tasks, and only afterward carries out a stop or a change that they asked for.
     template <class F>

@@ -40,8 +40,8 @@ protected:
     virtual void Ended() {}
     /// Restores the task's defaults, when `BehaviorTree::ResetTasks` asks for it.
     virtual void Reset() {}
-    /// While the task is running, its node met a solid collider.
-    virtual void CollisionBegan(Node& /*other*/) {}
+    /// While the task is running, its node met another collider, be it solid or a trigger.
+    virtual void ContactBegan(Node& /*other*/) {}
     /// The last call to a task that was activated: its tree is replaced or its node destroyed.
     virtual void Discarded() {}
 

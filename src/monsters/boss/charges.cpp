@@ -2,6 +2,7 @@
 
 #include "combat/hero/player.h"
 #include "combat/records/role_attributes.h"
+#include "foundation/app/constants.h"
 #include "monsters/boss/assault_warning.h"
 #include "monsters/entity/ground.h"
 #include "monsters/entity/ordinary_monster.h"
@@ -40,7 +41,7 @@ void ChargeBase::BeginCharge() {
 }
 
 void ChargeBase::TrampleHero() {
-    const float distance = engine::Distance(GroundPoint(), OnGround(Hero().position()));
+    const float distance = engine::Distance(GroundPoint(), engine::Flat(Hero().position()));
     if (isDamage || distance >= kTrampleDistance) return;
     isDamage = true;
     Player::Instance()->AddPlayerHp(-Attributes().Attack);
@@ -73,8 +74,8 @@ Status BossAIAssault::Tick() {
     return Status::Running;
 }
 
-void BossAIAssault::CollisionBegan(engine::Node& other) {
-    auto* hero = other.tag == "Player_role" ? other.Get<Player>() : nullptr;
+void BossAIAssault::ContactBegan(engine::Node& other) {
+    auto* hero = other.tag == TagConfig::TAG_PLAYER ? other.Get<Player>() : nullptr;
     if (hero && !IsOwnerDead()) hero->AddPlayerHp(-kBumpHarm);
 }
 
@@ -141,7 +142,7 @@ Status BossAIAssaultSkill::Tick() {
 }
 
 void BossAIAssaultSkill::FacePoint() {
-    _normalized = OnGround(engine::Normalized(pointsList[pointIndex] - GroundPoint()));
+    _normalized = engine::Flat(engine::Normalized(pointsList[pointIndex] - GroundPoint()));
     FaceAlong(node(), _normalized);
 }
 

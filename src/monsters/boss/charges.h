@@ -27,7 +27,7 @@ private:
 };
 
 /// Rushes to an offset at the boss's own speed. It opens with the role's first skill if it turns
-/// bullets back, and else with the second.
+/// bullets back, and else with the second. Each time it runs into the hero costs a little extra.
 class BossAIAssault final : public ChargeBase {
 public:
     engine::Shared<engine::Vec3> movePoint;
@@ -37,7 +37,7 @@ public:
 private:
     void Began() override;
     engine::Status Tick() override;
-    void CollisionBegan(engine::Node& other) override;
+    void ContactBegan(engine::Node& other) override;
 
     engine::Vec3 endPos;
 };

@@ -8,11 +8,11 @@
 #include "combat/hero/player.h"
 #include "combat/records/role_info.h"
 #include "engine/support/text.h"
+#include "foundation/app/constants.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/helpers/view_tools.h"
 #include "foundation/pools/effect_pool.h"
-#include "monsters/entity/ground.h"
 #include "monsters/entity/ordinary_monster.h"
 #include "ui/floating/ui_item_damage.h"
 #include "ui/tweens/tween_variants.h"
@@ -33,7 +33,7 @@ DropManager& Drops() { return *DataManager::Instance().DropManager; }
 }  // namespace
 
 void OrdinaryMonster::TriggerEntered(engine::Node& other) {
-    auto* bullet = other.tag == "Player_bullet" ? other.Get<BaseBullet>() : nullptr;
+    auto* bullet = other.tag == TagConfig::TAG_PLAYER_BULLET ? other.Get<BaseBullet>() : nullptr;
     if (!bullet || !RoleInfo) return;
     if (IsUnattackByBullet) {
         if (isReboundBullet) TurnBack(*bullet);
@@ -45,7 +45,7 @@ void OrdinaryMonster::TriggerEntered(engine::Node& other) {
 void OrdinaryMonster::TurnBack(BaseBullet& bullet) {
     bullet.harm = RoleInfo->RoleAttributes->Attack;
     bullet.Rebound(node().forward(), node());
-    bullet.node().tag = "Enemy_bullet";
+    bullet.node().tag = TagConfig::TAG_ENEMY_BULLET;
 }
 
 void OrdinaryMonster::TakeHit(BaseBullet& bullet) {
@@ -113,7 +113,7 @@ void OrdinaryMonster::KnockBack(const BaseBullet& bullet) {
         const engine::Vec3 position = node().position();
         const float force = std::max(0.f, bullet.power - RoleInfo->RoleAttributes->Weight);
         tweenBreak->from = position;
-        tweenBreak->to = position + OnGround(position - bullet.node().position()) * force;
+        tweenBreak->to = position + engine::Flat(position - bullet.node().position()) * force;
         te_Break = ViewTools::PlayTweenElement(te_Break, node(), TweentriggerType::_selected,
                                                kKnockBackGroup);
     }

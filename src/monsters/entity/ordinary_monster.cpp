@@ -75,6 +75,9 @@ void OrdinaryMonster::Reset() {
     IsUnattackByBullet = isReboundBullet = false;
     // Or of its knock-back, which would drag it to where it fell.
     if (tweenBreak) tweenBreak->SetEnabled(false);
+    // A boss enters each fight as it did the first.
+    ShowKnives(true);
+    ShowSkid(false);
 }
 
 void OrdinaryMonster::Born(engine::Vec3 pos) {

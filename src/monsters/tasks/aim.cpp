@@ -1,5 +1,7 @@
 #include "monsters/tasks/aim.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "combat/entity/base_abillity_container.h"
 #include "combat/entity/effect_define.h"
 #include "combat/hero/weapon_line.h"
@@ -9,7 +11,6 @@
 #include "engine/physics/raycast.h"
 #include "foundation/pools/effect_pool.h"
 #include "foundation/pools/pool_manager.h"
-#include "monsters/entity/ground.h"
 
 namespace game {
 
@@ -24,6 +25,12 @@ constexpr float kForwardAimDistance = 10;
 constexpr char kAttackState[] = "attack";
 constexpr float kShotFade = 0.1f;
 constexpr float kWindUpFade = 0.2f;
+
+/// A straight blend, the shorter way round. Unlike `Slerp` it starts a wide turn slowly.
+engine::Quat Blend(engine::Quat from, engine::Quat to, float weight) {
+    return glm::normalize(
+        glm::lerp(from, glm::dot(from, to) < 0 ? -to : to, engine::Clamp01(weight)));
+}
 
 }  // namespace
 
@@ -41,11 +48,11 @@ void GunTask::Activated() {
 void GunTask::Discarded() { engine::Destroy(aimPoint.get()); }
 
 void GunTask::TurnToHero() const {
-    const Vec3 toHero = OnGround(Hero().position() - point_Fire->position());
+    const Vec3 toHero = engine::Flat(Hero().position() - point_Fire->position());
     Vec3 euler = node().euler();
     euler.y = engine::ToEuler(engine::Facing(toHero)).y;
-    node().SetRotation(engine::Slerp(node().rotation(), engine::FromEuler(euler),
-                                     freeRotationSpeed * engine::Time().delta));
+    node().SetRotation(Blend(node().rotation(), engine::FromEuler(euler),
+                             freeRotationSpeed * engine::Time().delta));
 }
 
 void AIAim::Describe(engine::Fields& field) {

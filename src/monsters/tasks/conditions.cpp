@@ -37,9 +37,9 @@ void AI::Describe(engine::Fields& field) {
 Status AI::Tick() { return Answer(DistanceToHero(node()) <= attackRange && IsInView(node())); }
 
 void AI::ToFindPlayer() {
-    const engine::Vec3 from = OnGround(node().position());
+    const engine::Vec3 from = engine::Flat(node().position());
     angle = PlayArea::Now().OffScreenAngle(from, angle);
-    const engine::Vec3 offset = OnGround(CirclePoint(Hero().position(), radius, angle) - from);
+    const engine::Vec3 offset = engine::Flat(CirclePoint(Hero().position(), radius, angle) - from);
     if (engine::Length(offset) < kArrivalDistance) return;
     FaceAlong(node(), offset);
     node().SetPosition(from + node().forward() * speed * engine::Time().delta);

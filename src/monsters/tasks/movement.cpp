@@ -76,7 +76,7 @@ Status WanderBase::Tick() {
 }
 
 void WanderBase::WalkToward(Vec3 target) const {
-    StepAlong(engine::Normalized(OnGround(target) - GroundPoint()), Gravity::On);
+    StepAlong(engine::Normalized(engine::Flat(target) - GroundPoint()), Gravity::On);
     AnimationBornMove();
 }
 
@@ -84,7 +84,7 @@ void AIMoveRandom::Plan() { angle = RandomDegrees(1, 358); }
 
 bool AIMoveRandom::Advance() {
     angle = PlayArea::Now().OffScreenAngle(node().position(), angle);
-    const Vec3 target = OnGround(CirclePoint(playerPos, radius, angle));
+    const Vec3 target = engine::Flat(CirclePoint(playerPos, radius, angle));
     if (engine::Distance(target, GroundPoint()) < kArrivalDistance) return false;
     WalkToward(target);
     return true;
@@ -128,7 +128,7 @@ void AIMoveToTargetRange::Began() {
     const float u = RandomBetween(kScreenMargin, 1 - kScreenMargin);
     const float v = RandomBetween(Role().WalkYRangeMin, Role().WalkYRangeMax);
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-    const Vec3 way = OnGround(camera->ViewportToWorld({u, v, kGroundDepth})) - GroundPoint();
+    const Vec3 way = engine::Flat(camera->ViewportToWorld({u, v, kGroundDepth})) - GroundPoint();
     const float speed = Attributes().MoveSpeed;
     FaceAlong(node(), way);
     _walkTime = speed > 0 ? engine::Length(way) / speed : 0;

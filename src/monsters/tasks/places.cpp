@@ -4,7 +4,6 @@
 #include "engine/support/text.h"
 #include "foundation/tables/local_model_manager.h"
 #include "mathlib/trigonometry.h"
-#include "monsters/entity/ground.h"
 #include "world/camera/camera_adjust.h"
 #include "world/map/map_manager.h"
 #include "world/map/spawn_text.h"
@@ -18,7 +17,7 @@ std::optional<engine::Vec3> TablePoint(std::string_view idText, engine::Vec3 fro
     const std::optional<engine::Vec3> offset = row ? ParseGroundPoint(row->Pos) : std::nullopt;
     if (!offset) return std::nullopt;
     if (row->cameraCenter == 1) return *offset + MapManager::Instance().node().position();
-    return *offset + OnGround(from);
+    return *offset + engine::Flat(from);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ MonsterAnimation ActionBase::Animation() const {
     return MonsterAnimation(Abillity ? Abillity->animator.get() : nullptr);
 }
 
-engine::Vec3 ActionBase::GroundPoint() const { return OnGround(node().position()); }
+engine::Vec3 ActionBase::GroundPoint() const { return engine::Flat(node().position()); }
 
 float ActionBase::StepLength() const { return Attributes().MoveSpeed * engine::Time().delta; }
 

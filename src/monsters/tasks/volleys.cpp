@@ -4,6 +4,7 @@
 #include "combat/bullets/bullet_factory.h"
 #include "combat/records/role_info.h"
 #include "engine/tween/tween.h"
+#include "foundation/app/constants.h"
 #include "foundation/time/timer.h"
 #include "monsters/entity/ground.h"
 #include "monsters/entity/ordinary_monster.h"
@@ -19,8 +20,10 @@ constexpr float kFullCircle = 360;
 constexpr int kPlainLook = 1;
 constexpr int kKnifeLook = 2;
 
-void ShowChild(const engine::Node& parent, std::string_view name, bool isShow) {
-    if (engine::Node* child = parent.Find(name)) child->SetActive(isShow);
+/// Chooses between the two looks of a boss's bullet. Other bullets have only one.
+void ShowAsKnife(const BaseBullet& bullet, bool isKnife) {
+    if (engine::Node* plain = bullet.node().Find("boss1_gongji")) plain->SetActive(!isKnife);
+    if (engine::Node* knife = bullet.node().Find("Effect_Boss_Knife")) knife->SetActive(isKnife);
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ void ColumnAttack::ApplyBullet(const WeaponInfo& weaponInfo, Vec3 origin, Vec3 d
     bullet->speed = weaponInfo.BulletSpeed;
     bullet->range = Attributes().AttackDistance;
     bullet->srcPosition = origin;
-    bullet->direction = OnGround(direction);
-    bullet->node().tag = "Enemy_bullet";
+    bullet->direction = engine::Flat(direction);
+    bullet->node().tag = TagConfig::TAG_ENEMY_BULLET;
     Dress(*bullet);
     bullet->Action();
 }
@@ -78,6 +81,9 @@ Status AIAttackBullet::Tick() {
     }
     return Status::Running;
 }
+
+// A boss's pooled bullet may last have flown as a knife.
+void AIAttackBullet::Dress(BaseBullet& bullet) const { ShowAsKnife(bullet, false); }
 
 void AIBossAttackBulletSector::Describe(engine::Fields& field) {
     field("column", column);
@@ -118,8 +124,7 @@ void AIBossAttackBulletSector::test() {
 void AIBossAttackBulletSector::Dress(BaseBullet& bullet) const {
     const bool isKnife = *assaultIndex == kKnifeLook;
     if (!isKnife && *assaultIndex != kPlainLook) return;
-    ShowChild(bullet.node(), "boss1_gongji", !isKnife);
-    ShowChild(bullet.node(), "Effect_Boss_Knife", isKnife);
+    ShowAsKnife(bullet, isKnife);
     if (isKnife) bullet.speed *= speedUp;
 }
 

@@ -19,7 +19,7 @@ protected:
 
 private:
     /// The last word on a bullet before it flies.
-    virtual void Dress(BaseBullet& /*bullet*/) const {}
+    virtual void Dress(BaseBullet& bullet) const = 0;
 };
 
 /// A ring of shots that gains a column every `InteralTime` seconds, clockwise from world +z, and is
@@ -34,6 +34,7 @@ public:
 private:
     void Activated() override;
     engine::Status Tick() override;
+    void Dress(BaseBullet& bullet) const override;
 
     int launchNum = 0;  ///< The columns that fit into a circle.
     float launchTime = 0;

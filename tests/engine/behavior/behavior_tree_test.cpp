@@ -42,7 +42,7 @@ private:
         return ok ? Status::Success : Status::Failure;
     }
     void Ended() override { Note(")"); }
-    void CollisionBegan(Node&) override { Note("!" + *name); }
+    void ContactBegan(Node&) override { Note("!" + *name); }
     void Discarded() override { Note("~" + *name); }
 
     int left_ = 0;
@@ -149,10 +149,12 @@ TEST_F(Trees, StoppingEndsTheRunningTaskFromOutsideOrInside) {
     }
 }
 
-TEST_F(Trees, CollisionsGoToRunningTasksOnly) {
+TEST_F(Trees, ContactsOfBothKindsGoToRunningTasksOnly) {
     BehaviorTree& tree = Plant("root: [Act: a, Act: {name: b, ticks: 9}]");
     Run(1);
     tree.node().ReportContact(Node::Contact::Collision, NewNode("wall"));
+    EXPECT_EQ(Run(0), "!b");
+    tree.node().ReportContact(Node::Contact::Trigger, NewNode("hero"));
     EXPECT_EQ(Run(0), "!b");
 }
 

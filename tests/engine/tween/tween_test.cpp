@@ -93,6 +93,13 @@ TEST_F(Tweens, ACallbackMayDestroyTheNodeOrStartMoreTweens) {
     EXPECT_EQ(heir.position(), kUp);
 }
 
+TEST_F(Tweens, OneWhoseCallbackDeactivatesItsNodeStillArrives) {
+    Node& node = NewNode("mover");
+    MoveTo(node, kUp, 1).OnUpdate([&] { node.SetActive(false); });
+    Step(61);
+    EXPECT_EQ(node.position(), kUp);
+}
+
 TEST_F(Tweens, AFadeEndsWithItsComponent) {
     struct Tinted final : Component {
         Color color;

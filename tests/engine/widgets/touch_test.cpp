@@ -114,6 +114,22 @@ TEST_F(Touching, AHandlerMayDestroyItsOwnButtonOrThrow) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("spent")));
 }
 
+TEST_F(Touching, AHandlerMayHideItsOwnButton) {
+    Show("  - {name: button, components: {Button: {size: 100}}}");
+    Node& button = Named("button").node();
+    int clicks = 0;
+    button.Get<Button>()->onClick.Add([&] {
+        ++clicks;
+        button.SetActive(false);
+    });
+    Tap(*world, Vec2(500));
+    Tap(*world, Vec2(500));
+    EXPECT_EQ(clicks, 1);
+    button.SetActive(true);
+    Tap(*world, Vec2(500));
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Touching, ContentBindsAButtonToAMethodAboveIt) {
     Register<Spy>();
     Show(R"(
