@@ -26,7 +26,8 @@ struct Frames {
 };
 inline constexpr Frames kNextFrame{1};
 struct EndOfFrame {};
-/// Asked once a frame.
+/// Asked once a frame. If the condition captures anything with a destructor, make it a named
+/// variable first: GCC 12 destroys the captures of a lambda inside a `co_await` twice.
 struct Until {
     explicit Until(std::function<bool()> test) : condition(std::move(test)) {}
     std::function<bool()> condition;

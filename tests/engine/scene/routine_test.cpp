@@ -23,8 +23,8 @@ public:
         co_await EndOfFrame{};
         Mark();
         co_await Pause(1);
-        const auto frame = std::make_shared<int>(70);
-        co_await Until{[frame] { return Time().frame >= *frame; }};
+        const Until late{[frame = std::make_shared<int>(70)] { return Time().frame >= *frame; }};
+        co_await late;
         Mark();
     }
     Routine MarkInRealTime() {
