@@ -19,8 +19,14 @@ TEST(TableExport, WritesColumnsInTheTablesOrderWhateverTheSources) {
     EXPECT_EQ(ExportTable("Role_PosData",
                           "# A remark.\ncameraCenter\tID\tPos\r\n\n-2\t7\ta\\n\\\\\\q\n\t258\n"),
               "\0\0\0\2"
-              "\0\x11" "\0\0\0\7" "\0\7a\n\\\\q" "\xff\xff\xff\xfe"
-              "\0\x0c" "\0\0\1\2" "\0\2" "\0\0\0\0"s);
+              "\0\x11"
+              "\0\0\0\7"
+              "\0\7a\n\\\\q"
+              "\xff\xff\xff\xfe"
+              "\0\x0c"
+              "\0\0\1\2"
+              "\0\2"
+              "\0\0\0\0"s);
 }
 
 TEST(TableExport, AFaultNamesItsFileRowAndColumn) {

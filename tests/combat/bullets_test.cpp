@@ -61,7 +61,8 @@ TEST_F(Volleys, PortsFanOutAndMustBeOdd) {
 
 TEST_F(Volleys, ColumnsLieRightAndLeftInTurn) {
     weapon().ColumnDistance = 0.5f;
-    const std::pair<int, std::vector<float>> cases[] = {{0, {}}, {1, {0.5f}}, {3, {-0.5f, 0.5f, 1}}};
+    const std::pair<int, std::vector<float>> cases[] = {
+        {0, {}}, {1, {0.5f}}, {3, {-0.5f, 0.5f, 1}}};
     for (const auto& [columns, offsets] : cases) {
         weapon().ColumnCountPerShotPort = columns;
         Fire(Hero());

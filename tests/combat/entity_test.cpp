@@ -160,7 +160,8 @@ TEST_F(Abilities, TheBattleAbilityShootsAfterAWindUpAndLocksTheStateMeanwhile) {
 
 TEST_F(Abilities, TheMoveAbilityWalksToItsPointAroundTheHero) {
     auto& monster = PlaceMonster({3, 0, -4});
-    auto& move = static_cast<AbillityEnemyMove&>(Give(monster, AbillityConfig::ABILLITY_ENEMY_MOVE));
+    auto& move =
+        static_cast<AbillityEnemyMove&>(Give(monster, AbillityConfig::ABILLITY_ENEMY_MOVE));
     move.angle = 90;
     RunFor(2);
     EXPECT_THAT(monster.node().position(), IsNear({0, 0, -4}, 0.11f));
@@ -169,8 +170,10 @@ TEST_F(Abilities, TheMoveAbilityWalksToItsPointAroundTheHero) {
         Vec3 place;
         float least, most;
     };
-    for (auto [place, least, most] : {Case{{-7, 0, 9}, 91, 178}, {{-7, 0, -22}, 1, 88},
-                                      {{7, 0, 9}, 181, 268}, {{7, 0, -22}, 271, 358}}) {
+    for (auto [place, least, most] : {Case{{-7, 0, 9}, 91, 178},
+                                      {{-7, 0, -22}, 1, 88},
+                                      {{7, 0, 9}, 181, 268},
+                                      {{7, 0, -22}, 271, 358}}) {
         monster.node().SetPosition(place);
         monster.IsBorn = true;  // Or it would be removed for being out of view.
         Step();

@@ -115,8 +115,9 @@ TEST_F(Records, RestartRebuildsTheHeroFromTablesGoldAndEquipment) {
 
     Relaunch();
     EXPECT_EQ(saved().Gold, gold);
-    EXPECT_THAT((std::vector{HeroAttributes().Attack, HeroAttributes().Hp, HeroAttributes().Defense}),
-                ElementsAre(18, 150, 7));
+    EXPECT_THAT(
+        (std::vector{HeroAttributes().Attack, HeroAttributes().Hp, HeroAttributes().Defense}),
+        ElementsAre(18, 150, 7));
     EXPECT_EQ(weapon().WeaponId, "2");
 
     inventory().PutOffEquip(4);

@@ -106,7 +106,8 @@ TEST_F(SkillBehaviors, ABlinkEndsInViewAtItsDistanceFromTheTargetOrStaysPut) {
     for (int blink = 0; blink < 10; ++blink) {
         Finish("blink", boss);
         EXPECT_NEAR(engine::Distance(boss.node().position(), kHeroPlace), 7, 0.05f);
-        EXPECT_TRUE(boss.node().active() && CameraCtrl::Instance().InCamera(boss.node().position()));
+        EXPECT_TRUE(boss.node().active() &&
+                    CameraCtrl::Instance().InCamera(boss.node().position()));
     }
 }
 

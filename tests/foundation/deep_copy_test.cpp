@@ -72,7 +72,9 @@ TEST_F(DeepClone, NoneStaysNoneAndSlicingIsRefused) {
 
 TEST(ArrayWalk, TheFirstIndexVariesFastest) {
     std::string walk;
-    const auto note = [&](const std::vector<int>& at) { walk += fmt::format("{}{} ", at[0], at[1]); };
+    const auto note = [&](const std::vector<int>& at) {
+        walk += fmt::format("{}{} ", at[0], at[1]);
+    };
     ArrayExtensions::ForEach({2, 3}, note);
     ArrayExtensions::ForEach({2, 0}, note);
     EXPECT_EQ(walk, "00 10 01 11 02 12 ");

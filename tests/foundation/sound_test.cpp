@@ -107,8 +107,9 @@ TEST_F(Sounds, AnEffectHasOneSourceObeysTheSwitchAndOutlivesAScene) {
 }
 
 TEST_F(Sounds, EveryEffectThatTheGameNamesIsShipped) {
-    std::vector<std::string> names = {"effect_mutong",   "effect_dead", "effect_hit", "effect_gatlin",
-                                      "effect_ui_click", "effect_win",  "effect_lose"};
+    std::vector<std::string> names = {"effect_mutong", "effect_dead",     "effect_hit",
+                                      "effect_gatlin", "effect_ui_click", "effect_win",
+                                      "effect_lose"};
     for (const auto& weapon : Tables().GetWeapon_WeaponDataModelInstance().GetAllElements()) {
         if (!weapon.EffectAudio.empty()) names.push_back(weapon.EffectAudio);
     }

@@ -21,8 +21,16 @@ protected:
     }
 
     // Both rows give a wrong length for themselves, which must not matter.
-    const std::string first = "\0\0" "\0\0\1\2" "\0\0051,2" "\xff\xff\xff\xff"s;
-    const std::string second = "\x7f\xff" "\0\0\1\2" "\0\2" "\0\0\0\1"s;
+    const std::string first =
+        "\0\0"
+        "\0\0\1\2"
+        "\0\0051,2"
+        "\xff\xff\xff\xff"s;
+    const std::string second =
+        "\x7f\xff"
+        "\0\0\1\2"
+        "\0\2"
+        "\0\0\0\1"s;
 };
 
 TEST_F(ConfigTables, HandWrittenBytesAreReadByTheirFields) {
@@ -81,8 +89,14 @@ TEST(RowReaders, ReadFlagsWideNumbersAndDates) {
             EXPECT_THROW(readDate(), std::out_of_range);
         }
     };
-    const std::string bytes = "\0\0" "\0\1" "\1\0" "\xff\xff\xff\xff\xff\xff\xff\xfe"
-        "\x3f\xf8\0\0\0\0\0\0" "\0\0\0\0\x05\x26\x5c\0" "\x7f\0\0\0\0\0\0\0"s;
+    const std::string bytes =
+        "\0\0"
+        "\0\1"
+        "\1\0"
+        "\xff\xff\xff\xff\xff\xff\xff\xfe"
+        "\x3f\xf8\0\0\0\0\0\0"
+        "\0\0\0\0\x05\x26\x5c\0"
+        "\x7f\0\0\0\0\0\0\0"s;
     EXPECT_EQ(Row().readFromBytes(bytes, 0), bytes.size());
 }
 

@@ -112,7 +112,8 @@ TEST_F(Dispatcher, OnlyHandlersThatIgnoreTimeRunWhileTheGameIsPaused) {
     Updater::AddUpdateUI(ui);
     Updater::RemoveUpdateUI(ui);
     Updater::AddUpdate("", [&] { notes += "game "; });
-    Updater::AddUpdate("", [&](float seconds) { notes += seconds > 0 ? "real " : "?"; }, true);
+    Updater::AddUpdate(
+        "", [&](float seconds) { notes += seconds > 0 ? "real " : "?"; }, true);
     Updater::AddFixedUpdate([&] { notes += "fixed "; });
     Step();
     EXPECT_EQ(std::exchange(notes, {}), "fixed real game ui late ");

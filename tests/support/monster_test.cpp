@@ -34,12 +34,13 @@ void MonsterTest::SetUp() {
                "ID\tHp\tMaxHp\tAttack\tAttackDistance\tMoveSpeed\n"
                "1\t600\t600\t20\t20\t9\n"
                "90\t100\t100\t30\t10\t4\n");
-    WriteTable("Weapon_WeaponData",
-               "ID\tBulletPath\tWeaponRelativePaths\tShotPortRelativePath\tAttackSpeed\tBulletSpeed\t"
-               "BulletCountPreColumn\tColumnCountPerShotPort\tShotPortCount\n"
-               "1\tPrefabs/Bullet/bullet\tgunM\tmuzzle\t0.5\t20\t1\t1\t1\n"
-               "90\tPrefabs/Bullet/EnemyBall\tpoint_Fire\tmuzzle\t0.5\t2\t1\t1\t1\n"
-               "91\tPrefabs/Bullet/BossKnife\tpoint_Fire\tmuzzle\t0.5\t2\t1\t1\t1\n");
+    WriteTable(
+        "Weapon_WeaponData",
+        "ID\tBulletPath\tWeaponRelativePaths\tShotPortRelativePath\tAttackSpeed\tBulletSpeed\t"
+        "BulletCountPreColumn\tColumnCountPerShotPort\tShotPortCount\n"
+        "1\tPrefabs/Bullet/bullet\tgunM\tmuzzle\t0.5\t20\t1\t1\t1\n"
+        "90\tPrefabs/Bullet/EnemyBall\tpoint_Fire\tmuzzle\t0.5\t2\t1\t1\t1\n"
+        "91\tPrefabs/Bullet/BossKnife\tpoint_Fire\tmuzzle\t0.5\t2\t1\t1\t1\n");
     WriteTable("Skill_SkillData",
                "ID\tType\tChangeAttributeName\tChangeAttributeValue\n"
                "90\t2\tLifeCount\t1\n"
@@ -78,7 +79,8 @@ root:
 }
 
 std::string MonsterTest::Outcome(OrdinaryMonster& monster) {
-    auto* found = monster.node().Get<engine::BehaviorTree>()->variables().Find<std::string>("outcome");
+    auto* found =
+        monster.node().Get<engine::BehaviorTree>()->variables().Find<std::string>("outcome");
     return found ? *found : "no tree";
 }
 
@@ -111,7 +113,8 @@ std::vector<BaseBullet*> MonsterTest::EnemyBullets() {
 std::vector<int> MonsterTest::EnemyBulletYaws() {
     std::vector<int> yaws;
     for (const BaseBullet* bullet : EnemyBullets()) {
-        yaws.push_back(engine::RoundToInt(engine::ToEuler(engine::Facing(bullet->direction)).y) % 360);
+        yaws.push_back(engine::RoundToInt(engine::ToEuler(engine::Facing(bullet->direction)).y) %
+                       360);
     }
     return yaws;
 }

@@ -10,8 +10,8 @@
 #include "monsters/entity/ordinary_monster.h"
 #include "support/run_test.h"
 
-/// A run on bare ground under a still camera, with a monster and a boss of the test's own. Both have
-/// 100 health, attack 30, attack distance 10, speed 4, a fire delay of 0.5 s, and no tree.
+/// A run on bare ground under a still camera, with a monster and a boss of the test's own. Both
+/// have 100 health, attack 30, attack distance 10, speed 4, a fire delay of 0.5 s, and no tree.
 class MonsterTest : public RunTest {
 protected:
     static constexpr char kMonster[] = "90";

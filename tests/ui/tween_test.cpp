@@ -21,7 +21,8 @@ protected:
     }
     /// A tween of x from 0 to 1, which has taken no step yet.
     TweenPosition& Slide(std::string_view fields = {}) {
-        const auto yaml = fmt::format("TweenPosition: {{to: [1, 0, 0], enabled: false, {}}}", fields);
+        const auto yaml =
+            fmt::format("TweenPosition: {{to: [1, 0, 0], enabled: false, {}}}", fields);
         return *With(yaml).Get<TweenPosition>();
     }
     static float X(const UITweener& tween) { return tween.node().localPosition().x; }
@@ -177,19 +178,28 @@ TEST_F(Tweens, EachVariantFindsItsTarget) {
     const Color gray{0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(halfway("Widget: {}, TweenPosition: {to: [5, 0, 0]}").localPosition(), Vec3(3, 0, 0));
     EXPECT_EQ(halfway("TweenScale: {to: 3, scaleType: _aloneY}").localScale(), Vec3(1, 2, 1));
-    EXPECT_THAT(halfway("TweenRotation: {to: [0, 300, 0]}").localEuler(), IsNear({0, 150, 0}, 0.01f));
-    EXPECT_THAT(halfway("TweenRotation: {to: [0, 300, 0], quaternionLerp: true}").localEuler(), IsNear({0, 330, 0}, 0.01f));
+    EXPECT_THAT(halfway("TweenRotation: {to: [0, 300, 0]}").localEuler(),
+                IsNear({0, 150, 0}, 0.01f));
+    EXPECT_THAT(halfway("TweenRotation: {to: [0, 300, 0], quaternionLerp: true}").localEuler(),
+                IsNear({0, 330, 0}, 0.01f));
 
     EXPECT_EQ(halfway("Image: {}, TweenAlpha: {to: 0}").Get<engine::Image>()->alpha, 0.5f);
-    EXPECT_EQ(halfway("SpriteRenderer: {}, TweenAlpha: {to: 0}").Get<engine::Renderer>()->color.a, 0.5f);
-    EXPECT_EQ(halfway("MeshRenderer: {}, TweenAlpha: {to: 0}").Get<engine::Renderer>()->material.color().a, 0.5f);
+    EXPECT_EQ(halfway("SpriteRenderer: {}, TweenAlpha: {to: 0}").Get<engine::Renderer>()->color.a,
+              0.5f);
+    EXPECT_EQ(halfway("MeshRenderer: {}, TweenAlpha: {to: 0}")
+                  .Get<engine::Renderer>()
+                  ->material.color()
+                  .a,
+              0.5f);
 
     EXPECT_EQ(halfway("Image: {}, TweenColor: {to: black}").Get<engine::Image>()->color, gray);
-    EXPECT_FALSE(halfway("Light: {}, TweenColor: {from: black, to: black}").Get<engine::Light>()->enabled());
+    EXPECT_FALSE(
+        halfway("Light: {}, TweenColor: {from: black, to: black}").Get<engine::Light>()->enabled());
     Node& flashing = halfway("MeshRenderer: {}, TweenColor: {to: black, ColorField: _FlashColor}");
     EXPECT_EQ(flashing.Get<TweenColor>()->GetFieldColor(), gray);
     EXPECT_EQ(flashing.Get<engine::Renderer>()->material.color(), engine::kWhite);
-    EXPECT_EQ(halfway("MeshRenderer: {}, TweenColor: {}").Get<TweenColor>()->GetFieldColor(), engine::kClear);
+    EXPECT_EQ(halfway("MeshRenderer: {}, TweenColor: {}").Get<TweenColor>()->GetFieldColor(),
+              engine::kClear);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ public:
 private:
     std::vector<Listener> Listeners() override { return {{"ping", {this, &ProbeView::OnPing}}}; }
     void OnPing() { Note("ping"); }
-    void Note(std::string_view call) { calls += fmt::format("{}{} ", call, IsOpened() ? "+" : "-"); }
+    void Note(std::string_view call) {
+        calls += fmt::format("{}{} ", call, IsOpened() ? "+" : "-");
+    }
 };
 
 class Views : public GameTest {

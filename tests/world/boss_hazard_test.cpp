@@ -9,9 +9,10 @@ class Hazards : public MonsterTest {
 protected:
     /// One whose lane runs from z 0 to -18.
     BossHazard& Lay(const char* kind, float x, int chance = 100) {
-        const engine::Node& lane = Spawn(fmt::format(
-            "{{use: Prefabs/Hazard/{}, position: [{}, 0, 0], params: {{harm: 50, chance: {}, to: [0, 0, -18]}}}}",
-            kind, x, chance));
+        const engine::Node& lane =
+            Spawn(fmt::format("{{use: Prefabs/Hazard/{}, position: [{}, 0, 0], params: {{harm: 50, "
+                              "chance: {}, to: [0, 0, -18]}}}}",
+                              kind, x, chance));
         auto& hazard = *lane.GetInChildren<BossHazard>();
         Step();
         return hazard;

@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     preview::Request request;
     std::string output, size;
 
-    CLI::App app("Draws templates as the game would, on one sheet: a cell for each template, yaw "
-                 "and moment. A template with a widget on its root goes on a full-screen canvas.");
+    CLI::App app(
+        "Draws templates as the game would, on one sheet: a cell for each template, yaw "
+        "and moment. A template with a widget on its root goes on a full-screen canvas.");
     const auto list = [&](const char* name, auto& values, const char* help) {
         app.add_option(name, values, help)->delimiter(',')->allow_extra_args(false);
     };

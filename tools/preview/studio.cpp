@@ -59,7 +59,8 @@ void Switch(const Node& root, const std::vector<std::string>& names, bool on) {
 void Enclose(std::optional<Rect>& frame, const Node& root, Quat cameraRotation) {
     for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh) continue;
-        const Mat4 toView = glm::mat4_cast(glm::conjugate(cameraRotation)) * renderer->node().matrix();
+        const Mat4 toView =
+            glm::mat4_cast(glm::conjugate(cameraRotation)) * renderer->node().matrix();
         for (const Mesh::Vertex& vertex : renderer->mesh->vertices) {
             const Vec2 seen = toView * Vec4(vertex.position, 1);
             frame = frame ? Rect{glm::min(frame->min, seen), glm::max(frame->max, seen)}
@@ -155,7 +156,8 @@ void Studio::AddCamera() {
     const Vec2 center = request_.gameView ? Vec2() : frame.center();
     camera.size = (request_.gameView ? kGameCameraSize : fitted * kFrameMargin) / request_.zoom;
     camera.node().SetRotation(rotation);
-    camera.node().SetPosition(rotation * Vec3(center, -kCameraDistance) + kForward * request_.ahead);
+    camera.node().SetPosition(rotation * Vec3(center, -kCameraDistance) +
+                              kForward * request_.ahead);
 }
 
 void Studio::Direct(Node& holder) const {
@@ -163,7 +165,8 @@ void Studio::Direct(Node& holder) const {
         for (const std::string& parameter : request_.parameters) {
             const std::vector<std::string> sides = Split(parameter, '=');
             const std::optional<int> value = ParseInt(sides.back());
-            if (sides.size() != 2 || !value) throw std::runtime_error("not name=value: " + parameter);
+            if (sides.size() != 2 || !value)
+                throw std::runtime_error("not name=value: " + parameter);
             animator->SetInteger(sides.front(), *value);
         }
         if (!request_.state.empty()) animator->Play(request_.state);

@@ -67,7 +67,8 @@ std::shared_ptr<IDispose> AbillityFactory::Create(int type) {
     switch (type) {
         case AbillityConfig::ABILLITY_ENEMY_MOVE: return std::make_shared<AbillityEnemyMove>();
         case AbillityConfig::ABILLITY_ENEMY_BATTLE: return std::make_shared<AbillityEnemyBattle>();
-        case AbillityConfig::ABILLITY_PLAYER_BATTLE: return std::make_shared<AbillityPlayerBattle>();
+        case AbillityConfig::ABILLITY_PLAYER_BATTLE:
+            return std::make_shared<AbillityPlayerBattle>();
         default: return nullptr;
     }
 }

@@ -7,10 +7,10 @@
 #include "engine/graphics/particles.h"
 #include "engine/support/entropy.h"
 #include "engine/tween/tween.h"
-#include "foundation/sound/audio_utils.h"
 #include "foundation/app/constants.h"
 #include "foundation/pools/effect_pool.h"
 #include "foundation/pools/pool_manager.h"
+#include "foundation/sound/audio_utils.h"
 #include "world/camera/camera_adjust.h"
 #include "world/props/obstacle.h"
 

@@ -8,8 +8,8 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/graphics/renderer.h"
 #include "engine/physics/collider.h"
-#include "foundation/helpers/view_tools.h"
 #include "foundation/app/game_app.h"
+#include "foundation/helpers/view_tools.h"
 #include "foundation/pools/effect_pool.h"
 #include "ui/floating/ui_item_blood.h"
 #include "ui/tweens/tween_variants.h"
@@ -140,7 +140,9 @@ void BaseAbillityContainer::ShowHealth() const {
 void BaseAbillityContainer::AddUpdateList(const Step& step) { AddOnce(_updateList, step); }
 void BaseAbillityContainer::RemoveUpdateList(const Step& step) { std::erase(_updateList, step); }
 
-void BaseAbillityContainer::AddFixedUpdateList(const Step& step) { AddOnce(_fixedUpdateList, step); }
+void BaseAbillityContainer::AddFixedUpdateList(const Step& step) {
+    AddOnce(_fixedUpdateList, step);
+}
 
 void BaseAbillityContainer::RemoveFixedUpdateList(const Step& step) {
     std::erase(_fixedUpdateList, step);

@@ -1,4 +1,4 @@
-// The hero's life from run to run. Its movement, attack, health and joystick have files of their own.
+// The hero's life from run to run. Its movement, attack, health and joystick have their own files.
 
 #include "combat/hero/player.h"
 
@@ -53,7 +53,8 @@ void Player::Created() {
     AddStateChangedCheck({this, &Player::StateChanged});
     point_Attacked = node().Find("point_Attacked");
     if (!controller) controller = GetCharacter();
-    EventManager::Instance().AddListener(EventConfig::EVENT_PauseInput, {this, &Player::OnPauseInput});
+    EventManager::Instance().AddListener(EventConfig::EVENT_PauseInput,
+                                         {this, &Player::OnPauseInput});
 }
 
 void Player::Started() {

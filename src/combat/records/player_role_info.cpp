@@ -1,10 +1,10 @@
 #include "combat/records/player_role_info.h"
 
 #include "combat/records/saturate.h"
-#include "foundation/helpers/deep_copy.h"
-#include "foundation/prefs/crypto_prefs.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/helpers/deep_copy.h"
+#include "foundation/prefs/crypto_prefs.h"
 #include "world/equipment/equip_manager.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "combat/records/saturate.h"
+#include "combat/records/saved_numbers.h"
 #include "engine/support/math.h"
 #include "engine/support/text.h"
-#include "combat/records/saved_numbers.h"
 #include "foundation/tables/local_model_manager.h"
 #include "world/map/map_manager.h"
 

@@ -90,7 +90,8 @@ void RoleInfo::InitEnemySkillOnBattle(SharedWeaponList enemyWeapons,
 }
 
 void RoleInfo::ApplySkillOnBattle(SkillInfo* skillInfo, const SharedWeaponList& enemyWeapons) {
-    if (skillInfo) skillInfo->Apply(RoleAttributes.get(), WeaponInfo.get(), enemyWeapons.get(), true);
+    if (skillInfo)
+        skillInfo->Apply(RoleAttributes.get(), WeaponInfo.get(), enemyWeapons.get(), true);
 }
 
 void RoleInfo::AllSkillsStop() {

@@ -43,7 +43,9 @@ WeaponInfo::WeaponInfo(std::string roleId, std::string weaponId) : roleId(std::m
     WeaponInfo::ChangeWeaponId(std::move(weaponId));
 }
 
-std::shared_ptr<WeaponInfo> WeaponInfo::ShallowCopy() const { return std::make_shared<WeaponInfo>(*this); }
+std::shared_ptr<WeaponInfo> WeaponInfo::ShallowCopy() const {
+    return std::make_shared<WeaponInfo>(*this);
+}
 
 void WeaponInfo::ChangeWeaponId(std::string weaponId) {
     WeaponId = std::move(weaponId);

@@ -8,10 +8,10 @@
 #include "combat/hero/player.h"
 #include "combat/records/role_info.h"
 #include "engine/support/random.h"
-#include "foundation/time/timer.h"
 #include "foundation/app/constants.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/pools/effect_pool.h"
+#include "foundation/time/timer.h"
 
 namespace game {
 namespace {

@@ -37,7 +37,8 @@ private:
     /// `width` is in world units.
     void UseSprite(const engine::Sprite* sprite, float width);
     /// Of size 1, before any roll.
-    Card Orient(engine::Alignment align, const engine::Node& node, engine::Vec3 velocity = {}) const;
+    Card Orient(engine::Alignment align, const engine::Node& node,
+                engine::Vec3 velocity = {}) const;
     void AddCard(Card card, engine::Alignment align, engine::Color color);
     Batch::PackedColor Pack(engine::Color color) const;
 

@@ -142,9 +142,9 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t code) {
     // The picture starts at the pen and the font's ascent, unless the glyph reaches beyond them.
     int left = 0, top = 0;
     TTF_GlyphMetrics32(face, code, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 corner = Vec2(std::min(left, 0) + ink.corner.x,
-                             std::max(top, TTF_FontAscent(face)) - ink.corner.y) /
-                        Vec2(kPixelsPerEm);
+    const Vec2 corner =
+        Vec2(std::min(left, 0) + ink.corner.x, std::max(top, TTF_FontAscent(face)) - ink.corner.y) /
+        Vec2(kPixelsPerEm);
     const Vec2 size = Vec2(ink.texels) / Vec2(kTexelsPerEm);
     return {.box = {{corner.x, corner.y - size.y}, {corner.x + size.x, corner.y}},
             .uv = {{uv.x, uv.y + uvSize.y}, {uv.x + uvSize.x, uv.y}}};

@@ -21,7 +21,8 @@ void AddMeshParticles(Shot& shot, const Particles& emitter) {
     for (const Particles::Particle& particle : emitter.particles()) {
         Solid solid{emitter.mesh, glm::translate(space, particle.position), finish, false,
                     emitter.order};
-        solid.toWorld = glm::rotate(solid.toWorld, particle.roll * kRadiansPerDegree, particle.axis);
+        solid.toWorld =
+            glm::rotate(solid.toWorld, particle.roll * kRadiansPerDegree, particle.axis);
         solid.toWorld = glm::scale(solid.toWorld, Vec3(emitter.SizeOf(particle) * unit));
         solid.finish.tint = finish.tint * emitter.ColorOf(particle);
         shot.solids.push_back(std::move(solid));

@@ -165,7 +165,8 @@ void SolidPainter::DrawShadows(std::span<const Solid> solids) {
     shadow_.Set("shade", gl::ToVector(shot_->lighting.shadow.WithAlpha(1)));
 
     for (const Solid& solid : solids) {
-        if (!solid.shadow || solid.finish.tint.a < 0.5f || TopOf(solid) < kLeastCasterHeight) continue;
+        if (!solid.shadow || solid.finish.tint.a < 0.5f || TopOf(solid) < kLeastCasterHeight)
+            continue;
         const Vec3 own = solid.finish.shadowDirection;
         const Vec3 direction = own.y < -kLowestSun ? own : shot_->sun;
         if (direction.y >= -kLowestSun) continue;

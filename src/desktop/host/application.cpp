@@ -60,13 +60,12 @@ void Application::Handle(const SDL_Event& event, engine::World& world) {
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-                return SetPaused(true, world);
+            case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true, world);
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED:
-                return SetPaused(false, world);
+            case SDL_WINDOWEVENT_RESTORED: return SetPaused(false, world);
         }
-    } else if (const auto finger = fingers_.Translate(event, window_.size(), engine::ScreenSize())) {
+    } else if (const auto finger =
+                   fingers_.Translate(event, window_.size(), engine::ScreenSize())) {
         // Some desktops give the focus late or never, so a press wakes the game as well.
         if (finger->kind == engine::FingerEvent::Kind::Press) SetPaused(false, world);
         engine::Local<engine::Input>().Queue(*finger);
@@ -84,7 +83,8 @@ void Application::SetPaused(bool paused, engine::World& world) {
 }
 
 std::string DefaultSaveFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Dustline"), SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Dustline"),
+                                                          SDL_free);
     if (!path) throw std::runtime_error("there is no folder for saves; name one with --save-dir");
     return path.get();
 }

@@ -27,23 +27,18 @@ std::optional<Contact> ContactOf(const SDL_Event& event, Vec2 window) {
         return Contact{kind, kMouse, Vec2(event.button.x, event.button.y)};
     };
     const auto finger = [&](Kind kind) {
-        return Contact{kind, event.tfinger.fingerId, Vec2(event.tfinger.x, event.tfinger.y) * window};
+        return Contact{kind, event.tfinger.fingerId,
+                       Vec2(event.tfinger.x, event.tfinger.y) * window};
     };
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            return button(Kind::Press);
-        case SDL_MOUSEBUTTONUP:
-            return button(Kind::Release);
+        case SDL_MOUSEBUTTONDOWN: return button(Kind::Press);
+        case SDL_MOUSEBUTTONUP: return button(Kind::Release);
         case SDL_MOUSEMOTION:
             return Contact{Kind::Move, kMouse, Vec2(event.motion.x, event.motion.y)};
-        case SDL_FINGERDOWN:
-            return finger(Kind::Press);
-        case SDL_FINGERUP:
-            return finger(Kind::Release);
-        case SDL_FINGERMOTION:
-            return finger(Kind::Move);
-        default:
-            return std::nullopt;
+        case SDL_FINGERDOWN: return finger(Kind::Press);
+        case SDL_FINGERUP: return finger(Kind::Release);
+        case SDL_FINGERMOTION: return finger(Kind::Move);
+        default: return std::nullopt;
     }
 }
 
@@ -53,8 +48,9 @@ std::optional<engine::FingerEvent> Fingers::Translate(const SDL_Event& event, Si
                                                       Vec2 screen) {
     const std::optional<Contact> contact = ContactOf(event, window);
     if (!contact) return std::nullopt;
-    const Vec2 point = Letterbox(window, screen).ToScreen(
-        {contact->point.x, static_cast<float>(window.y) - contact->point.y});
+    const Vec2 point =
+        Letterbox(window, screen)
+            .ToScreen({contact->point.x, static_cast<float>(window.y) - contact->point.y});
     const Vec2 onScreen = glm::clamp(point, Vec2(), screen);
 
     auto slot = std::find(down_.begin(), down_.end(), contact->id);

@@ -41,9 +41,7 @@ void Animator::SetInteger(std::string_view parameter, int value) {
     parameters_.emplace_back(parameter, value);
 }
 
-void Animator::Play(std::string_view name) {
-    Request(name, 0, playback_.finished());
-}
+void Animator::Play(std::string_view name) { Request(name, 0, playback_.finished()); }
 
 void Animator::Replay(std::string_view name) { Request(name, 0, true); }
 

@@ -106,8 +106,13 @@ void Playback::Bind(const AnimatorController& controller, Node& root) {
     root.Visit(Among::All, [&](Node& node) {
         for (int target = 0; target < std::ssize(targets); ++target) {
             if (!Matches(node, targets[target], root)) continue;
-            joints_.push_back({&node, target, node.localPosition(), node.localRotation(),
-                               node.localScale(), node.activeSelf(), {}});
+            joints_.push_back({&node,
+                               target,
+                               node.localPosition(),
+                               node.localRotation(),
+                               node.localScale(),
+                               node.activeSelf(),
+                               {}});
         }
     });
 }

@@ -75,9 +75,9 @@ Ray Camera::ScreenRay(Vec2 point) const {
 Mat4 Camera::WorldToClip() const {
     const Vec2 half = HalfExtent(nearClip);
     const Mat4 projection =
-        orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                     : glm::perspectiveLH_NO(fieldOfView * kRadiansPerDegree, aspect(), nearClip,
-                                             farClip);
+        orthographic
+            ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+            : glm::perspectiveLH_NO(fieldOfView * kRadiansPerDegree, aspect(), nearClip, farClip);
     return projection *
            glm::translate(glm::mat4_cast(glm::conjugate(node().rotation())), -node().position());
 }

@@ -9,9 +9,13 @@ namespace engine {
 namespace {
 
 /// In the order of the enumerators.
-constexpr std::array<std::string_view, 7> kShaderNames{
-    "Lit",           "Unlit", "Additive", "Custom/PlayerShadow", "Custom/UI-Gray",
-    "Screen/ColorTint", "Screen/GrayScale"};
+constexpr std::array<std::string_view, 7> kShaderNames{"Lit",
+                                                       "Unlit",
+                                                       "Additive",
+                                                       "Custom/PlayerShadow",
+                                                       "Custom/UI-Gray",
+                                                       "Screen/ColorTint",
+                                                       "Screen/GrayScale"};
 
 constexpr Vec4 kAll{1, 1, 1, 1};
 constexpr Vec4 kNothingAdded{0, 0, 0, 1};

@@ -49,7 +49,18 @@ struct Style {
 
 struct Part : Style {
     enum class Shape {
-        box, cylinder, cone, sphere, capsule, dome, wedge, prism, lathe, torus, disc, quad
+        box,
+        cylinder,
+        cone,
+        sphere,
+        capsule,
+        dome,
+        wedge,
+        prism,
+        lathe,
+        torus,
+        disc,
+        quad
     };
 
     Shape shape = Shape::box;
@@ -123,12 +134,9 @@ shapes::Outline ProfileOf(const Part& part) {
             const Vec3 inner = 0.5f - ShareOfSize(part.bevel, part);
             return Capped({{inner.x, -0.5f}, {0.5f, -inner.y}, {0.5f, inner.y}, {inner.x, 0.5f}});
         }
-        case cone:
-            return Capped({{0.5f, -0.5f}, {0, 0.5f}});
-        case sphere:
-            return shapes::Arc({}, Vec2(0.5f), -90, 90, std::max(3, part.sides / 2));
-        case dome:
-            return Capped(shapes::Arc({0, -0.5f}, {0.5f, 1}, 0, 90, quarterSteps));
+        case cone: return Capped({{0.5f, -0.5f}, {0, 0.5f}});
+        case sphere: return shapes::Arc({}, Vec2(0.5f), -90, 90, std::max(3, part.sides / 2));
+        case dome: return Capped(shapes::Arc({0, -0.5f}, {0.5f, 1}, 0, 90, quarterSteps));
         case capsule: {
             const Vec2 end{0.5f, ShareOfSize(std::abs(part.size.x) / 2, part).y};
             shapes::Outline profile = shapes::Arc({0, end.y - 0.5f}, end, -90, 0, quarterSteps);
@@ -140,26 +148,19 @@ shapes::Outline ProfileOf(const Part& part) {
             const float tube = ShareOfSize(std::abs(part.size.y), part).x / 2;
             return shapes::Arc({0.5f - tube, 0}, {tube, 0.5f}, 0, 360, std::max(4, part.sides / 2));
         }
-        case disc:
-            return {{0.5f, 0}, {part.hole / 2, 0}};
-        default:
-            return Capped(part.profile);
+        case disc: return {{0.5f, 0}, {part.hole / 2, 0}};
+        default: return Capped(part.profile);
     }
 }
 
 shapes::Solid SolidOf(const Part& part) {
     using enum Part::Shape;
     switch (part.shape) {
-        case box:
-            return shapes::Box(ShareOfSize(part.bevel, part));
-        case wedge:
-            return shapes::Wedge();
-        case prism:
-            return shapes::Extrude(part.outline);
-        case quad:
-            return shapes::Quad();
-        default:
-            return shapes::Spin(ProfileOf(part), part.sides, part.arc);
+        case box: return shapes::Box(ShareOfSize(part.bevel, part));
+        case wedge: return shapes::Wedge();
+        case prism: return shapes::Extrude(part.outline);
+        case quad: return shapes::Quad();
+        default: return shapes::Spin(ProfileOf(part), part.sides, part.arc);
     }
 }
 

@@ -156,10 +156,8 @@ Ray Particles::Launch(float turn) {
             const Quat aim = shape == Shape::Jet ? AroundAxis(kRight, 90) : Quat();
             return {aim * OffUp(90, turn) * radius * outward, aim * OffUp(angle * outward, turn)};
         }
-        case Shape::Ring:
-            return {OffUp(90, turn) * radius, OffUp(90 - angle, turn)};
-        case Shape::Box:
-            break;
+        case Shape::Ring: return {OffUp(90, turn) * radius, OffUp(90 - angle, turn)};
+        case Shape::Box: break;
     }
     const Vec3 within{random_.Unit(), random_.Unit(), random_.Unit()};
     return {(within - 0.5f) * box, OffUp(angle * random_.Unit(), turn)};

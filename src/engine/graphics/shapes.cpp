@@ -87,7 +87,8 @@ Solid Box(Vec3 bevel) {
                 if (a > 0) continue;
                 for (float u : {-1.f, 1.f}) {
                     const Vec3 signs{s, t, u};
-                    solid.push_back({corner(0, signs, 0), corner(0, signs, 1), corner(0, signs, 2)});
+                    solid.push_back(
+                        {corner(0, signs, 0), corner(0, signs, 1), corner(0, signs, 2)});
                 }
             }
         }

@@ -175,7 +175,9 @@ Tween Tween::Append(const Tween& step) const {
     return *this;
 }
 
-Tween Tween::Wait(float seconds) const { return Append(Local<Tweener>().Add({.seconds = seconds})); }
+Tween Tween::Wait(float seconds) const {
+    return Append(Local<Tweener>().Add({.seconds = seconds}));
+}
 
 Tween Tween::Call(Action action) const { return Append(Sequence().OnComplete(std::move(action))); }
 

@@ -82,7 +82,7 @@ Tween ScaleTo(Node& node, Vec3 localScale, float seconds);
 /// One leap at a steady pace, which rises `height` above the straight line.
 Tween JumpTo(Node& node, Vec3 position, float height, float seconds);
 
-/// An empty sequence. It counts as a tween of every node that its steps move, and ends with the first.
+/// An empty sequence. It counts as a tween of every node its steps move, and ends with the first.
 Tween Sequence();
 /// Calls `action` after `seconds`, and so on until it has been called `times` times.
 Tween DelayedCall(float seconds, Action action, int times = 1);

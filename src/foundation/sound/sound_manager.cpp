@@ -70,8 +70,8 @@ std::shared_ptr<SoundManager::Sound> SoundManager::PlaySound(std::string soundNa
     auto& source = node().Add<engine::AudioSource>();
     source.clip = std::move(clip);
     source.loop = loop;
-    const auto sound = std::make_shared<Sound>(Sound{soundName, channelName, priority, loop, &source,
-                                                     ShouldIgnore(soundName, channelName)});
+    const auto sound = std::make_shared<Sound>(Sound{
+        soundName, channelName, priority, loop, &source, ShouldIgnore(soundName, channelName)});
     sounds.push_back({sound});
     ApplyMutePreferences();
     if (channelName == SoundChannel::BGM) StopSound(std::exchange(currentBGMSoundInstance, sound));
@@ -79,7 +79,8 @@ std::shared_ptr<SoundManager::Sound> SoundManager::PlaySound(std::string soundNa
 }
 
 bool SoundManager::ShouldIgnore(std::string_view soundName, std::string_view channelName) const {
-    if (resumingFromPause && std::ranges::count(ChannelsToIgnoreWhenResumingFromPause, channelName)) {
+    if (resumingFromPause &&
+        std::ranges::count(ChannelsToIgnoreWhenResumingFromPause, channelName)) {
         return true;
     }
     return std::ranges::any_of(SoundNamePrefixesToIgnore,

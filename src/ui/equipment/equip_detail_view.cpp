@@ -89,7 +89,8 @@ void EquipDetailView::ShowProps(const EquipInfoVO& item) {
         const int added = prop.Value - prop.InitValue;
         const int basicChange = Inventory().GetPropInitDiffByid(slot, id, prop.InitValue);
         const int addedChange = Inventory().GetPropDiffByid(slot, id, added);
-        TxtPropsBasic->text += SetPropText("BASIC ", name, prop.InitValue, unit, basicChange) + '\n';
+        TxtPropsBasic->text +=
+            SetPropText("BASIC ", name, prop.InitValue, unit, basicChange) + '\n';
         TxtProps->text += SetPropText("UPGRADE ADD ", name, added, unit, addedChange) + '\n';
     }
 }

@@ -32,7 +32,7 @@ public:
 
     /// Begins a new life, `mHeight` pixels above `m`.
     void SetTarget(engine::Node* m, float mHeight);
-    /// With `mInit` this maximum gets the standard width. Later ones widen the bar, by half at most.
+    /// With `mInit` this maximum gets the standard width; later ones widen the bar by half at most.
     void SetMaxValue(float mMaxHP, bool mInit);
     /// With `mInit` the bar takes the value at once. A maximum of 0 shows it empty.
     void SetValue(float mHP, float mMaxHP, bool mInit);

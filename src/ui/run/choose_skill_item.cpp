@@ -40,7 +40,8 @@ void ChooseSkillItem::Created() {
 void ChooseSkillItem::Init(int skill, engine::Text* skillNameText) {
     allspeed = 0;
     skillid = skill;
-    _skillCfgData = Tables().GetSkill_SkillDataModelInstance().GetElementById(std::to_string(skill));
+    _skillCfgData =
+        Tables().GetSkill_SkillDataModelInstance().GetElementById(std::to_string(skill));
     skillItemButton->sprite = _skillCfgData ? IconSprite(_skillCfgData->Icon) : nullptr;
     if (echo) echo->sprite = skillItemButton->sprite;
     text = skillNameText;

@@ -62,7 +62,8 @@ void ReportRandomItem::SetData(std::string_view typeAndId) {
 void ReportRandomItem::ShowEquipment(int basicId) {
     const auto* row = Tables().GetEquipment_EquipBasicModelInstance().GetElementById(basicId);
     if (!row) return;
-    equipIcon->sprite = ResourceManager::LoadRes<engine::Sprite>(AssetManager::DIR_EQUIP, row->icon);
+    equipIcon->sprite =
+        ResourceManager::LoadRes<engine::Sprite>(AssetManager::DIR_EQUIP, row->icon);
     propName->text = row->name;
 }
 

@@ -35,7 +35,8 @@ Item& ShowInRow(const Row& row, std::size_t index, std::vector<engine::Ref<Item>
     }
     Item& item = *made[index];
     item.node().SetActive(true);
-    item.node().SetLocalPosition(row.first + engine::kRight * row.pitch * static_cast<float>(index));
+    item.node().SetLocalPosition(row.first +
+                                 engine::kRight * row.pitch * static_cast<float>(index));
     return item;
 }
 

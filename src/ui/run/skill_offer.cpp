@@ -34,7 +34,8 @@ std::vector<Candidate> Candidates(std::string_view set, const std::set<std::stri
         const auto id = engine::ParseInt(fields[i]);
         const auto weight = engine::ParseInt(fields[i + 1]);
         if (!id || !weight) {
-            engine::LogError("ChooseSkill: \"{},{}\" is no skill and weight", fields[i], fields[i + 1]);
+            engine::LogError("ChooseSkill: \"{},{}\" is no skill and weight", fields[i],
+                             fields[i + 1]);
         } else if (!maxed.contains(fields[i]) && !IsOffered(*id, offer)) {
             candidates.push_back({*id, total += *weight});
         }

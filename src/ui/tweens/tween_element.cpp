@@ -28,7 +28,8 @@ void TweenElement::Collect(const engine::Node& mMain) {
 std::vector<UITweener*> TweenElement::Matching(TweentriggerType mType, int mGroup) const {
     std::vector<UITweener*> matching;
     for (UITweener* tween : listTween) {
-        if (tween && tween->triggerType == mType && (mGroup == 0 || tween->triggerGroup == mGroup)) {
+        if (tween && tween->triggerType == mType &&
+            (mGroup == 0 || tween->triggerGroup == mGroup)) {
             matching.push_back(tween);
         }
     }

@@ -50,7 +50,8 @@ void TweenPosition::OnUpdate(float factor, bool) {
     if (worldSpace) return node().SetPosition(place);
     if (node().Get<engine::Widget>()) {
         const Vec3 now = value();
-        for (int axis : {0, 1}) place[axis] = now[axis] + std::floor(place[axis] - now[axis] + 0.5f);
+        for (int axis : {0, 1})
+            place[axis] = now[axis] + std::floor(place[axis] - now[axis] + 0.5f);
     }
     node().SetLocalPosition(place);
 }

@@ -10,7 +10,8 @@ class AudioSourceTest : public EngineTest {
 protected:
     AudioSource& HalfSecond() {
         content.Write("beep.wav", SilentWav(0.5f));
-        return *Spawn("components: {AudioSource: {clip: beep, playOnEnable: true}}").Get<AudioSource>();
+        return *Spawn("components: {AudioSource: {clip: beep, playOnEnable: true}}")
+                    .Get<AudioSource>();
     }
 };
 

@@ -12,7 +12,8 @@ TEST_F(CameraTest, TheBattleViewMeetsTheGroundWhereTheGameExpects) {
         position: [0, 12.728, -18]
         rotation: [45, 0, 0]
         scale: 3
-        components: {Camera: {size: 10}})").Get<Camera>();
+        components: {Camera: {size: 10}})")
+                                .Get<Camera>();
 
     EXPECT_THAT(camera.ViewportToWorld({0.5f, 0.5f, 18}), IsNear({0, 0, -5.272f}));
     EXPECT_THAT(camera.ViewportToWorld({1, 1, 24}), IsNear({5.625f, 2.829f, 6.042f}));
@@ -22,7 +23,9 @@ TEST_F(CameraTest, TheBattleViewMeetsTheGroundWhereTheGameExpects) {
 TEST_F(CameraTest, ConversionsRaysAndTheClipMatrixAgree) {
     for (bool orthographic : {true, false}) {
         SCOPED_TRACE(orthographic);
-        Camera& camera = *Spawn("{position: [1, 9, -7], rotation: [40, 15, 5], components: {Camera: {}}}").Get<Camera>();
+        Camera& camera =
+            *Spawn("{position: [1, 9, -7], rotation: [40, 15, 5], components: {Camera: {}}}")
+                 .Get<Camera>();
         camera.orthographic = orthographic;
         const Vec3 point{2, 1, 3};
         const Vec3 onScreen = camera.WorldToScreen(point);

@@ -20,7 +20,9 @@ float Volume(const Mesh& mesh) {
     const Vec3 apex{0.3f, -0.7f, 1.1f};
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position - apex; };
+        const auto corner = [&](int n) {
+            return mesh.vertices[mesh.indices[i + n]].position - apex;
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;

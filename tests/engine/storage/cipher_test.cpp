@@ -27,7 +27,7 @@ TEST(Base64, ReadsOnlyWhatItCouldHaveWritten) {
 
 TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"aé中🤠", "aé中🤠"},         {"a\xffz", "a\uFFFDz"},
+        {"aé中🤠", "aé中🤠"}, {"a\xffz", "a\uFFFDz"},
         {"\xe4\xb8z", "\uFFFDz"},     {"\xf0\x9f", "\uFFFD"},
         {"\xc0\x80", "\uFFFD\uFFFD"}, {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
     };

@@ -39,8 +39,8 @@ std::string Lines(const SetText& set) {
 
 TEST_F(Drawings, ASlicedSpriteKeepsItsBordersUntilTheyWouldCross) {
     Show("  - {name: image, components: {Image: {sprite: sliced, anchor: bottomLeft, pivot: 0}}}");
-    for (const auto& [size, innerCorner] : {std::pair{Vec2(400, 300), Vec2(10, 40)},
-                                            std::pair{Vec2(400, 30), Vec2(5, 20)}}) {
+    for (const auto& [size, innerCorner] :
+         {std::pair{Vec2(400, 300), Vec2(10, 40)}, std::pair{Vec2(400, 30), Vec2(5, 20)}}) {
         Named("image").SetSize(size);
         const CanvasDrawing drawing = Drawing();
         EXPECT_EQ(drawing.items.size(), 1u);
@@ -69,8 +69,11 @@ TEST_F(Drawings, FillsUncoverThePictureWithoutSqueezingIt) {
 }
 
 TEST_F(Drawings, ASliderShowsItsClampedValue) {
-    Show("  - {name: gauge, components: {Slider: {bar: plain, size: [220, 30], padding: 10, maxValue: 4}}}");
-    for (const auto& [value, width] : {std::pair{1.f, 50.f}, {9.f, 200.f}, {-1.f, 0.f}, {NAN, 0.f}}) {
+    Show(
+        "  - {name: gauge, components: {Slider: {bar: plain, size: [220, 30], padding: 10, "
+        "maxValue: 4}}}");
+    for (const auto& [value, width] :
+         {std::pair{1.f, 50.f}, {9.f, 200.f}, {-1.f, 0.f}, {NAN, 0.f}}) {
         Named<Slider>("gauge").SetValue(value);
         EXPECT_FLOAT_EQ(Area(Drawing()), width * 10) << value;
     }

@@ -15,7 +15,8 @@ TEST_F(Layout, AnchorsPivotsAndSizesGiveTheScreenRectangle) {
     };
     for (const auto& [widget, expected] : {
              Case{"Widget: {size: [200, 100], at: [10, 20]}", {{410, 470}, {610, 570}}},
-             {"Widget: {anchor: topLeft, pivot: [0, 1], size: 50, at: [5, -5]}", {{5, 945}, {55, 995}}},
+             {"Widget: {anchor: topLeft, pivot: [0, 1], size: 50, at: [5, -5]}",
+              {{5, 945}, {55, 995}}},
              {"Widget: {anchor: fill, size: -40}", {{20, 20}, {980, 980}}},
              {"Widget: {anchor: [0, 0, 0.5, 0.25]}", {{0, 0}, {500, 250}}},
              {"Image: {sprite: plain}", {{450, 450}, {550, 550}}},

@@ -25,7 +25,8 @@ protected:
 
     /// Puts a list of nodes on the canvas.
     void Show(std::string_view children) {
-        Spawn(fmt::format("components: {{Widget: {{anchor: fill}}}}\nchildren:\n{}", children), canvas);
+        Spawn(fmt::format("components: {{Widget: {{anchor: fill}}}}\nchildren:\n{}", children),
+              canvas);
         Step();
     }
 
