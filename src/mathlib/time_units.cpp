@@ -1,5 +1,7 @@
 #include "mathlib/time_units.h"
 
+#include <string_view>
+
 #include "engine/scene/clock.h"
 #include "mathlib/number_text.h"
 #include "mathlib/values.h"
@@ -13,7 +15,11 @@ struct FrameRateFloor {
 
 std::string Plural(const std::string& name) {
     if (name.size() <= 1) return name;
-    return name.ends_with('y') ? name.substr(0, name.size() - 1) + "ies" : name + "s";
+    // "century" becomes "centuries", but "day" only takes an "s".
+    const bool vowelBefore =
+        std::string_view("aeiou").find(name[name.size() - 2]) != std::string_view::npos;
+    if (!name.ends_with('y') || vowelBefore) return name + "s";
+    return name.substr(0, name.size() - 1) + "ies";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(MathTime, SecondsClimbToTheLargestUnitThatFits) {
     for (auto [seconds, text] : {Case{59, "59.00 seconds"},
                                  {-90, "-90.00 seconds"},
                                  {60, "1.0 minutes"},
+                                 {3 * 86400, "3.0 days"},
                                  {7 * 86400, "1.0 weeks"},
                                  {250 * kYear, "2.5 centuries"},
                                  {2e5f * kYear, "20.0 eternities"}}) {
