@@ -67,12 +67,25 @@ TEST_F(Conditions, TheTreeStartsTheAttackCooldown) {
 
 TEST_F(Attacks, BadFieldsAreLoggedAndFailTheTask) {
     OrdinaryMonster& monster = Monster({});
-    for (const char* task :
-         {"{ApplyMonsterSkill: 2}", "{ApplyMonsterSkill: -1}", "{AIAttackBullet: 0}"}) {
+    for (const char* task : {"{ApplyMonsterSkill: 2}", "{ApplyMonsterSkill: -1}",
+                             "{AIAttackBullet: 0}", "{AIAttackBullet: -90}"}) {
         Perform(monster, task);
         EXPECT_EQ(Outcome(monster), "failure") << task;
         EXPECT_THAT(TakeErrors(), SizeIs(1)) << task;
     }
+}
+
+TEST_F(Attacks, AMonsterWithoutItsFigureOrFirePointStillAimsFiresAndMoves) {
+    OrdinaryMonster& monster = Monster({0, 0, -4});
+    for (const char* part : {"sprite", "point_Fire"}) engine::DestroyNow(monster.node().Find(part));
+    const float seconds = Perform(monster,
+                                  "{AIAim: 0.3}, Attack, AIBattleIdle, {AIPlayAnimation: attack}, "
+                                  "{AIMoveAngle: {angle: 90, durTime: 0.5}}, "
+                                  "{LieDownMove: {movePoint: [0, 0, 1], timeToStand: 0.1}}");
+    EXPECT_EQ(Outcome(monster), "success");
+    EXPECT_GT(seconds, 1);
+    EXPECT_THAT(EnemyBulletYaws(), ElementsAre(180));
+    EXPECT_THAT(monster.node().position(), IsNear({2, 0, -3}, 0.5f));
 }
 
 TEST_F(Attacks, TheAimLineEndsOnTheHeroAndTheShotFollowsIt) {

@@ -1,4 +1,5 @@
 #include "combat/entity/sprite_manager.h"
+#include "combat/records/player_role_info.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/widgets/text.h"
 #include "support/event_log.h"
@@ -193,10 +194,19 @@ TEST_F(MonsterHits, ABossKilledByABulletEndsTheRun) {
     EXPECT_EQ(GameCtrl::Instance().gState, GameState::End);
 }
 
-TEST_F(MonsterHits, ABossKilledByABlastEndsTheRunToo) {
+TEST_F(MonsterHits, ABossKilledByABlastEndsTheRunTooAndLeavesItsRewardForABullet) {
+    const auto gold = [] { return RoleManager::PlayerRoleInfo()->Gold; };
+    const int before = gold();
     Boss({}).ApplyDamage(100);
-    RunFor(1.6f);
+    EXPECT_EQ(Kills(), 1) << "a blast kill, with the blast's budgeted goods";
+    RunFor(1.4f);
+    EXPECT_EQ(GameCtrl::Instance().gState, GameState::Game);
+    RunFor(0.2f);
     EXPECT_EQ(GameCtrl::Instance().gState, GameState::End);
+    EXPECT_EQ(gold(), before) << "no boss reward";
+
+    Shoot(Boss({}), 100);
+    EXPECT_EQ(gold(), before + 1000);
 }
 
 TEST_F(MonsterHits, ClearingTheRunDropsTheBosssPendingEnd) {
