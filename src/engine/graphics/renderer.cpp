@@ -37,9 +37,4 @@ void LineRenderer::Describe(Fields& field) {
     field("align", align);
 }
 
-void LineRenderer::SetPoint(std::size_t index, Vec3 point) {
-    if (index >= points.size()) points.resize(index + 1, point);
-    points[index] = point;
-}
-
 }  // namespace engine

@@ -73,9 +73,6 @@ public:
 
     LineRenderer() : Renderer(Shader::Unlit) {}
     void Describe(Fields& field) override;
-
-    /// Lengthens the list if it has to.
-    void SetPoint(std::size_t index, Vec3 point);
 };
 
 }  // namespace engine

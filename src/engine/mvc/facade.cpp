@@ -36,10 +36,7 @@ void Register(std::vector<std::shared_ptr<Member>>& members, std::shared_ptr<Mem
 
 }  // namespace
 
-void MacroCommand::Execute(const Notification& notification) {
-    InitializeMacroCommand();
-    for (const Maker& make : std::exchange(subCommands_, {})) make()->Execute(notification);
-}
+void MacroCommand::Execute(const Notification&) { InitializeMacroCommand(); }
 
 Facade::Facade() {
     if (Current()) throw std::logic_error("Facade Singleton already constructed!");

@@ -63,17 +63,13 @@ public:
     virtual void Execute(const Notification& notification) = 0;
 };
 
-/// Sets itself up, then runs its sub-commands in order.
+/// A command whose whole work is its set-up.
 class MacroCommand : public Command {
 public:
     void Execute(const Notification& notification) final;
 
 protected:
     virtual void InitializeMacroCommand() = 0;
-    void AddSubCommand(Maker make) { subCommands_.push_back(std::move(make)); }
-
-private:
-    std::vector<Maker> subCommands_;
 };
 
 /// The one holder, in a world, of the proxies, commands and mediators.

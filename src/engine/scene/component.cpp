@@ -98,10 +98,4 @@ void Component::CancelCalls(std::string_view method) {
     }
 }
 
-bool Component::IsCallPending(std::string_view method) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const NamedJob& each) {
-        return each.name == method && each.job.running();
-    });
-}
-
 }  // namespace engine

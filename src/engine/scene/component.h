@@ -44,7 +44,6 @@ public:
     void CallAfter(std::string_view method, float seconds, float interval = 0);
     /// Cancels the waiting calls of one method, or of all.
     void CancelCalls(std::string_view method = {});
-    bool IsCallPending(std::string_view method) const;
 
 private:
     friend class Node;

@@ -112,11 +112,6 @@ std::vector<Node*> FindAllTagged(std::string_view tag) {
     return FindActive([&](const Node& each) { return each.tag == tag; });
 }
 
-Node* FindTagged(std::string_view tag) {
-    const std::vector<Node*> all = FindAllTagged(tag);
-    return all.empty() ? nullptr : all.front();
-}
-
 bool LoadScene(std::string_view name) {
     const Template* scene = LoadSceneTemplate(name);
     if (!scene) return false;

@@ -37,7 +37,6 @@ std::vector<Node*> Roots();
 Node* FindNode(std::string_view path);
 /// The active nodes with this tag.
 std::vector<Node*> FindAllTagged(std::string_view tag);
-Node* FindTagged(std::string_view tag);
 
 /// The components of a type on active nodes.
 template <class T>

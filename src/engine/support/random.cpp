@@ -24,13 +24,6 @@ int Random::Range(int from, int to) {
     return static_cast<int>(span > 0 ? from + offset : from - offset);
 }
 
-Vec2 Random::InsideCircle() {
-    for (;;) {
-        const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (Length(point) <= 1) return point;
-    }
-}
-
 Vec3 Random::InsideSphere() {
     for (;;) {
         const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};

@@ -20,7 +20,6 @@ public:
     float Range(float from, float to);
     /// `to` itself never comes up, unless it equals `from`. It may lie below `from`.
     int Range(int from, int to);
-    Vec2 InsideCircle();
     Vec3 InsideSphere();
 
 private:

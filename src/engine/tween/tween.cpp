@@ -44,9 +44,7 @@ constexpr float kTimeTolerance = 1e-5f;
 float Eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: break;
-        case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
     }
     return t;
 }
@@ -181,21 +179,8 @@ Tween Tween::Wait(float seconds) const {
 
 Tween Tween::Call(Action action) const { return Append(Sequence().OnComplete(std::move(action))); }
 
-void Tween::Pause() const {
-    if (const auto state = state_.lock()) state->paused = true;
-}
-
-void Tween::Play() const {
-    if (const auto state = state_.lock()) state->paused = false;
-}
-
 void Tween::Kill() const {
     if (const auto state = state_.lock()) state->Kill();
-}
-
-bool Tween::alive() const {
-    const auto state = state_.lock();
-    return state && !state->ended;
 }
 
 Tween StartTween(Node& target, float seconds, std::function<TweenSetter()> begin) {

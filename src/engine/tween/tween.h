@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutSine };
+enum class Ease { Linear, OutQuad };
 
 struct TweenState;
 
@@ -40,11 +40,7 @@ public:
     Tween Wait(float seconds) const;
     Tween Call(Action action) const;
 
-    void Pause() const;
-    void Play() const;
     void Kill() const;
-    /// Neither complete nor killed; it may be paused.
-    bool alive() const;
 
 private:
     std::weak_ptr<TweenState> state_;

@@ -28,7 +28,7 @@ public:
         : start_(start), pressed_(PressReceiverAt(start)), dragged_(DragReceiverAt(start)) {}
 
     void Follow(const Touch& touch) {
-        const PointerEvent event{touch.finger, touch.position, touch.delta, start_};
+        const PointerEvent event{touch.finger, touch.position, touch.delta};
         if (touch.phase == Touch::Phase::Began) {
             Notify(pressed_, &PressHandler::OnPointerDown, event);
         }

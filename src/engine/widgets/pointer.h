@@ -9,9 +9,8 @@ namespace engine {
 
 struct PointerEvent {
     int finger = 0;
-    Vec2 position;       ///< Screen pixels from the bottom left.
-    Vec2 delta;          ///< The movement since the last frame.
-    Vec2 pressPosition;  ///< Where the finger came down.
+    Vec2 position;  ///< Screen pixels from the bottom left.
+    Vec2 delta;     ///< The movement since the last frame.
 };
 
 class PressHandler {

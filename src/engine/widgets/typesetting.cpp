@@ -158,8 +158,7 @@ SetText Typeset(std::string_view text, const TextFormat& format, Rect box, Color
     }
 
     const float em = block.fontSize;
-    SetText set{
-        .fontSize = em, .size = block.size, .lineCount = static_cast<int>(block.lines.size())};
+    SetText set{.fontSize = em, .size = block.size};
     float baseline = block.Top(format.verticalAlign, box) - kCapHeight * em;
     for (const Line& line : block.lines) {
         float pen = LineStart(format.align, box, line.width * em);

@@ -28,7 +28,6 @@ struct SetText {
     std::vector<Glyph> glyphs;  ///< Without the blanks.
     float fontSize = 0;         ///< After shrinking.
     Vec2 size;
-    int lineCount = 0;
 };
 
 /// Sets UTF-8 text in a box; a side of length 0 sets no limit. Letters have `color`, except between

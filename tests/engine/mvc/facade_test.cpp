@@ -15,17 +15,16 @@ struct Say final : Command {
     void Execute(const Notification& note) override { Note(std::any_cast<const char*>(note.body)); }
 };
 
-struct SayTwice final : MacroCommand {
-    void InitializeMacroCommand() override {
-        for (int i = 0; i < 2; ++i) AddSubCommand(std::make_unique<Say>);
-    }
+struct Wave final : MacroCommand {
+    void InitializeMacroCommand() override { Note("wave"); }
 };
 
 struct Shell final : Facade {
     void InitializeModel() override { Note("model"); }
     void InitializeController() override {
         Note("controller");
-        RegisterCommand("greet", std::make_unique<SayTwice>);
+        RegisterCommand("greet", std::make_unique<Say>);
+        RegisterCommand("part", std::make_unique<Wave>);
     }
     void InitializeView() override { Note("view"); }
 };
@@ -61,8 +60,10 @@ TEST_F(Mvc, ANotificationRunsItsCommandAndThenTheInterestedMediators) {
     shell.SendNotification("other");
     EXPECT_EQ(TakeTrace(), "bye ");
     shell.SendNotification("greet", "hi");
-    EXPECT_EQ(TakeTrace(), "hi hi bye bob bye ann ");
+    EXPECT_EQ(TakeTrace(), "hi bye bob bye ann ");
     EXPECT_EQ(shell.FindMediator("ann"), nullptr);
+    shell.SendNotification("part");
+    EXPECT_EQ(TakeTrace(), "wave ");
 }
 
 }  // namespace

@@ -98,7 +98,6 @@ TEST_F(Routines, DelayedWorkOutlastsDeactivationButNotItsOwner) {
     DestroyNow(&lost.node());
 
     Step(40);
-    EXPECT_TRUE(kept.IsCallPending("Mark"));
     kept.CancelCalls("Mark");
     Step(60);
     EXPECT_THAT(kept.frames, ElementsAre(2, 6, 36));

@@ -117,7 +117,8 @@ TEST(Typesetting, BreaksLinesAtBlanksAndNewlines) {
                                       {"", ""}}) {
         EXPECT_EQ(Lines(Typeset(text, format, box)), lines);
     }
-    EXPECT_EQ(Typeset("a\n\nb", format, box).lineCount, 3);
+    EXPECT_GT(Typeset("a\n\nb", format, box).size.y, Typeset("a\nb", format, box).size.y)
+        << "an empty line takes its room";
 }
 
 TEST(Typesetting, ShrinksOnlyAsFarAsItMust) {
