@@ -7,6 +7,7 @@
 #include "ui/input/joy_stick.h"
 #include "ui/older/result_view.h"
 #include "ui/older/revive_views.h"
+#include "ui/run/hud_view.h"
 #include "view_test.h"
 #include "world/drops/result_reward.h"
 #include "world/equipment/equip_manager.h"
@@ -101,6 +102,19 @@ TEST_F(OlderViews, TheHudShowsTheBossTheGatlingAndANewItem) {
     UIManager::Instance().OpenUI(UITYPE::PlayView);
     Inventory().AddEquip(8);
     EXPECT_EQ(GameCtrl::Instance().GetNewEquipInBattle.size(), 1u);
+}
+
+TEST(OlderHud, AKillTotalOfNoneShowsAnEmptySlider) {
+    struct Probe : HudView {
+        using HudView::Fraction;
+    };
+    struct Case {
+        int kills, total;
+        float shown;
+    };
+    for (auto [kills, total, shown] : {Case{0, 0, 0}, {3, 0, 0}, {1, 4, 0.25f}}) {
+        EXPECT_EQ(Probe::Fraction(kills, total), shown) << kills << "/" << total;
+    }
 }
 
 TEST_F(OlderViews, TheHudsHiddenButtonsTuneTheStick) {

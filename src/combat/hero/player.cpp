@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "foundation/events/event_manager.h"
+#include "prototype/leftovers/leftovers.h"
 #include "world/camera/camera_follow.h"
 
 namespace game {
@@ -53,9 +54,12 @@ void Player::Created() {
     AddStateChangedCheck({this, &Player::StateChanged});
     point_Attacked = node().Find("point_Attacked");
     if (!controller) controller = GetCharacter();
+    if (!weapon) weapon = node().GetInChildren<Weapon>();
     EventManager::Instance().AddListener(EventConfig::EVENT_PauseInput,
                                          {this, &Player::OnPauseInput});
 }
+
+void Player::SetWeapon(Weapon* value) { weapon = value; }
 
 void Player::Started() {
     _playerInitPos = node().position();

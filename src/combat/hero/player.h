@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ class AbillityPlayerBattle;
 class CameraFollow;
 class PlayerAvatar;
 class Role;
+class SubWeaponData;
+class Weapon;
 
 enum class PlayerMovingType {
     Free,
@@ -48,9 +51,13 @@ public:
     engine::Ref<engine::Node> EffectAddBloodGo;
     engine::Ref<engine::Node> EffectReliveGo;  ///< Stops bullets while it shows.
     engine::Ref<engine::Node> EffectDefenseGo;
+    std::map<int, std::shared_ptr<SubWeaponData>> subWeaponDataDic;  ///< Nothing adds to it yet.
+    engine::Ref<Weapon> weapon;  ///< An earlier gun among the children, if any; nothing fires it.
 
     /// None until the hero has been created.
     static Player* Instance();
+
+    void SetWeapon(Weapon* value);
 
     void Describe(engine::Fields& field) override;
 
