@@ -1,6 +1,8 @@
 #include "combat/hero/player_ctrl.h"
 #include "engine/core.h"
+#include "engine/widgets/canvas.h"
 #include "playtest/outings.h"
+#include "ui/equipment/equip_item_ui.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/older/result_view.h"
 #include "world/equipment/equip_manager.h"
@@ -54,6 +56,22 @@ void VisitEquipment(ScriptedPlayer& player) {
     player.Close("EquipDetailView");
     Outfit(player);
     Pose(session, "dressed");
+}
+
+/// Every piece of equipment at once, a screenful at a time. No box hands out each piece, so they
+/// are put straight into the saddlebag for the pictures.
+void VisitWardrobe(ScriptedPlayer& player) {
+    constexpr int kEquipConfigs = 47;
+    for (int id = 1; id <= kEquipConfigs; ++id) Inventory().AddEquip(id);
+    player.AwaitMenu();
+    player.OpenTab(Tab::Equipment);
+    const auto icons = OpenView("MainView")->GetAllInChildren<game::EquipItemUI>();
+    Pose(player.session, "wardrobe");
+    for (const game::EquipItemUI* icon : icons) {
+        if (engine::TouchablePoint(icon->node())) continue;
+        player.ScrollTo(icon->node());
+        Pose(player.session, "wardrobe");
+    }
 }
 
 void VisitOlderHud(Session& session) {
@@ -148,6 +166,7 @@ void VisitScreens(ScriptedPlayer& player) {
 
     player.PlayRun(1, kFirstBoss);
     player.PlayRun(1, kFirstBoss, ScriptedPlayer::Style::Idle);
+    VisitWardrobe(player);
 }
 
 }  // namespace playtest

@@ -51,6 +51,8 @@ public:
     void Sell(const game::EquipInfoVO& item);
     /// Closes a popup if it is open.
     void Close(std::string_view popup);
+    /// Drags the icon's list until the icon can be touched.
+    void ScrollTo(const engine::Node& icon);
 
     /// From the main menu through a run and its report, and back.
     RunRecord PlayRun(int theme, int boss, Style style = Style::Fight);
@@ -70,7 +72,6 @@ public:
 
 private:
     void ChooseSkill();
-    void ScrollTo(const engine::Node& icon);
 };
 
 }  // namespace playtest
