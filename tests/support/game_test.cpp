@@ -6,8 +6,10 @@
 
 void GameTest::Configure(engine::World::Options& options) {
     options.catalog = game::GameCatalog();
-    options.contentFolders.emplace_back(DUSTLINE_CONTENT_DIR);
+    options.contentFolders.emplace_back(ShippedContent());
 }
+
+const char* GameTest::ShippedContent() { return DUSTLINE_CONTENT_DIR; }
 
 void GameTest::WriteTable(std::string_view table, std::string_view tsv) const {
     content.Write(fmt::format("{}{}.bytes", game::kTableFolder, table),

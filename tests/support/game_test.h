@@ -12,6 +12,8 @@ protected:
     /// header names only the columns that matter: `WriteTable("Role_PosData", "ID\tPos\n1\t2,3")`.
     void WriteTable(std::string_view table, std::string_view tsv) const;
 
+    /// The folder of the baked content that the game ships.
+    static const char* ShippedContent();
     /// The texts of the latest log lines, of any severity.
     static std::vector<std::string> LogLines();
 };
