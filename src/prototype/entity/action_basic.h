@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/ref.h"
+
 namespace game {
 
 class EntityBase;
@@ -21,7 +23,7 @@ public:
         virtual ~ActionBase() = default;
 
         std::string name;
-        EntityBase* m_Entity = nullptr;
+        engine::Ref<EntityBase> m_Entity;
         std::function<bool()> ConditionBase;  ///< At the start: false ends the action.
         std::any ConditionBase1Data;
         std::function<bool(const std::any&)> ConditionBase1;  ///< The same, with the data.

@@ -43,6 +43,8 @@ const std::map<MoveControl::EMoveDirection, engine::Vec2> AttackControl::m_DirDi
     {MoveControl::EMoveDirection::Right, {1, 0}},
 };
 
+void AttackControl::Init(EntityBase* entity) { m_EntityHero = entity; }
+
 void AttackControl::Start() {
     bRegister = true;
     OnStart();

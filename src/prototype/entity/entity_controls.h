@@ -24,7 +24,7 @@ public:
     static constexpr int Dead = 100;
     static constexpr int Hitted = 200;
 
-    EntityBase* m_Entity = nullptr;
+    engine::Ref<EntityBase> m_Entity;
     engine::Ref<engine::ClipPlayer> m_AnimationBase;  ///< Nothing sets it yet.
 
     virtual void Init(EntityBase* entity);
@@ -49,7 +49,7 @@ public:
 
     virtual ~MoveControl() = default;
 
-    EntityBase* m_Entity = nullptr;
+    engine::Ref<EntityBase> m_Entity;
     bool bMoveing = false;
     bool bTouchMove = false;  ///< Nothing sets it yet.
     bool bRegister = false;
@@ -88,13 +88,13 @@ public:
 
     virtual ~AttackControl() = default;
 
-    EntityBase* m_EntityHero = nullptr;
+    engine::Ref<EntityBase> m_EntityHero;
     float RotateAngle = 270;  ///< Degrees.
     engine::Vec3 Direction{0, 0, -1};
     float updateangley = 0;
     bool bRegister = false;
 
-    void Init(EntityBase* entity) { m_EntityHero = entity; }
+    void Init(EntityBase* entity);
     void Start();
     void RegisterJoyEvent() { bRegister = true; }
     void DeInit();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "prototype/entity/entity_base.h"
+
 namespace game {
 
 void EntityData::StaticAddData::Update(EntityBase* /*entity*/, bool move, std::int64_t newValue) {
@@ -126,6 +128,8 @@ std::int64_t EntityData::GetShieldHitValue(std::int64_t value) {
     }
     return 0;
 }
+
+void EntityCtrlBase::SetEntity(EntityBase* entity) { m_Entity = entity; }
 
 void EntityLifeCtrl::OnStart(std::vector<EBattleAction>& actIds) {
     actIds.insert(actIds.end(),

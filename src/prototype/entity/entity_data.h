@@ -58,7 +58,7 @@ public:
         {"BodyHitParentAttack%", 13},
     };
     int CharID = 0;
-    EntityBase* m_Entity = nullptr;
+    engine::Ref<EntityBase> m_Entity;
     int mDeadRecover = 0;  ///< Revivals left.
     int mHitCreate2 = 0;
     float mHitCreate2Percent = 0;
@@ -260,11 +260,11 @@ public:
 
     bool UseUpdate() const { return bUseUpdate; }
     void SetUseUpdate() { bUseUpdate = true; }
-    void SetEntity(EntityBase* entity) { m_Entity = entity; }
-    EntityBase* entity() const { return m_Entity; }
+    void SetEntity(EntityBase* entity);
+    EntityBase* entity() const { return m_Entity.get(); }
 
 protected:
-    EntityBase* m_Entity = nullptr;
+    engine::Ref<EntityBase> m_Entity;
     bool bUseUpdate = false;
 };
 

@@ -66,7 +66,7 @@ private:
     template <class F>
     void ForEachChild(F&& visit) const;
 
-    EntityBase* m_Entity = nullptr;
+    engine::Ref<EntityBase> m_Entity;
 };
 
 /// Shapes an entity's white hit flash, and replays its jelly and position hit animations.
@@ -119,7 +119,7 @@ private:
     static void Request(engine::Animator* animator, const std::string& state, Replay& replay);
     static void Step(engine::Animator* animator, const std::string& state, Replay& replay);
 
-    EntityBase* m_Entity = nullptr;
+    engine::Ref<EntityBase> m_Entity;
     Replay jelly;
     Replay position;
 };

@@ -26,7 +26,8 @@ void Vehicle::Started() {
     steeringForce = {};
     timer = 0;
     sqrMaxSpeed = maxSpeed * maxSpeed;
-    steerings = node().GetAll<Steering>();
+    steerings.clear();
+    for (Steering* steering : node().GetAll<Steering>()) steerings.emplace_back(steering);
 }
 
 void Vehicle::Frame() {
@@ -34,7 +35,7 @@ void Vehicle::Frame() {
     steeringForce = {};
     if (timer <= computeInterval) return;
     for (Steering* steering : steerings) {
-        if (steering->enabled()) steeringForce += steering->Force() * steering->weight;
+        if (steering && steering->enabled()) steeringForce += steering->Force() * steering->weight;
     }
     steeringForce = engine::ClampLength(steeringForce, maxForce);
     acceleration = steeringForce / mass;

@@ -17,7 +17,7 @@ class Steering;
 /// acceleration that they give until the next sum.
 class Vehicle : public engine::Component {
 public:
-    std::vector<Steering*> steerings;
+    std::vector<engine::Ref<Steering>> steerings;
     float maxSpeed = 10;
     float maxForce = 100;
     float sqrMaxSpeed = 0;
