@@ -125,6 +125,13 @@ TEST_F(Playing, AMonkeyGetsEverywhereAndBreaksNothing) {
     }
 }
 
+TEST_F(Playing, RunAfterRunLeavesNoMoreBehindThanItsPoolsKeep) {
+    const std::vector<RunRecord> runs = PlayRuns(player, 1, kFirstBoss, 10);
+    ASSERT_GT(runs[4].nodes, 0);
+    // The pools keep what their largest crowd needed, so the count still creeps up a little.
+    EXPECT_LE(runs[9].nodes, runs[4].nodes * 1.05);
+}
+
 TEST_F(Playing, TheLastBossIsTooMuchWithNothingWorn) {
     EXPECT_FALSE(PlayRuns(player, 5, 503, 1).front().victory);
 }

@@ -26,9 +26,9 @@ RunRecord PlayAndTell(ScriptedPlayer& player, int theme, int boss, ScriptedPlaye
     const RunRecord run = player.PlayRun(theme, boss, style);
     fmt::print(
         "boss {}: {} in level {} after {:.0f} s; hero {:.0f} %, boss {:.0f} %; "
-        "attack {}, life {}, defence {}\n",
+        "attack {}, life {}, defence {}; then {} nodes, {} kB resident\n",
         boss, run.victory ? "victory" : "defeat", run.levels, run.seconds, run.health * 100,
-        run.bossHealth * 100, hero.Attack, hero.MaxHp, hero.Defense);
+        run.bossHealth * 100, hero.Attack, hero.MaxHp, hero.Defense, run.nodes, run.residentKb);
     return run;
 }
 

@@ -190,8 +190,10 @@ void ScriptedPlayer::Close(std::string_view popup) {
 
 RunRecord ScriptedPlayer::PlayRun(int theme, int boss, Style style) {
     StartRun(theme, boss);
-    const RunRecord record = Fight(style);
+    RunRecord record = Fight(style);
     LeaveReport(record.victory);
+    record.nodes = session.nodes();
+    record.residentKb = ResidentKilobytes();
     return record;
 }
 

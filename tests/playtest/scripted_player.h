@@ -26,6 +26,9 @@ struct RunRecord {
     int barrels = 0;       ///< Set off.
     bool usedGatling = false;
     bool hazardsRolled = false;
+    // Once back in the main menu, so that runs can be compared for what they leave behind.
+    int nodes = 0;
+    std::int64_t residentKb = 0;
 };
 
 /// Knows its way around the game. It may read the world, but acts only through its finger.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <filesystem>
+#include <fstream>
 
 #include "combat/entity/sprite_manager.h"
 #include "combat/hero/player.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr int kPatienceFrames = 2 * 60 * 60;
 
 }  // namespace
+
+std::int64_t ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::strtoll(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
 
 Session::Session(Settings settings) : settings_(std::move(settings)) {
     if (settings_.saveDir.empty()) settings_.saveDir = temporarySave_.path();

@@ -22,6 +22,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The process's resident memory, or 0 where the system does not tell.
+std::int64_t ResidentKilobytes();
+
 /// The real game, booted from its first scene, with the bookkeeping of whoever plays it by script.
 class Session {
 public:
