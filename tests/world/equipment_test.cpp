@@ -144,17 +144,20 @@ TEST_F(Equipment, ARunsCopyNeverChangesThePersistentRecord) {
 
 TEST_F(Equipment, DamagedSaveTextLosesNothing) {
     const std::string unreadable = "x,1,1,0;5,1;6,404,2,1;7,7,1,0;8,8,1,0;1,2,9,1;";
-    LaunchWith("1,1,2,0;;" + unreadable + "2,3,1", "1;junk;6;2;");
+    // Item 6 cannot be read, but stays worn; item 12 is nowhere.
+    LaunchWith("1,1,2,0;;" + unreadable + "2,3,1", "1;junk;6;12;2;");
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(
-                                  {HasSubstr("x,1,1,0"), HasSubstr("junk"), HasSubstr("uuid=6")}));
+                                  {HasSubstr("x,1,1,0"), HasSubstr("junk"), HasSubstr("uuid=12")}));
     EXPECT_THAT(Bag().EquipStoreDict, SizeIs(2));
     EXPECT_EQ(Bag().GetEquip(1)->ConfigId, kPistol);
-    EXPECT_EQ(SavedWorn(), "1;2;");
+    EXPECT_EQ(SavedWorn(), "6;1;2;");
 
     Bag().AddEquip(9, kHat);
+    Bag().PutOnEquip(9);
     Launch();
     TakeErrors();
     EXPECT_EQ(SavedItems(), "1,1,2,0;2,3,1,0;9,4,1,1;" + unreadable);
+    EXPECT_EQ(SavedWorn(), "6;1;2;9;");
 }
 
 TEST_F(Equipment, ASecondWeaponTakesTheFirstOff) {

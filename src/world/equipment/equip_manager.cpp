@@ -47,6 +47,10 @@ EquipPtr ReadItem(std::string_view group) {
     return item->IsValid() ? item : nullptr;
 }
 
+std::optional<std::int64_t> IdOfGroup(std::string_view group) {
+    return engine::ParseInt64(engine::Split(group, ',').front());
+}
+
 bool IsBetter(const EquipPtr& a, const EquipPtr& b) {
     return std::tie(a->CfgData->quality, a->Lv) > std::tie(b->CfgData->quality, b->Lv);
 }
@@ -94,10 +98,20 @@ void EquipManager::GrantDebugItems() {
 }
 
 void EquipManager::InitPlayerEquip() {
+    unreadableWorn.clear();
     const auto saved = Hero().GetPlayerValue<std::string>(KEY_PLAYERLIST);
     for (const std::string& part : engine::Split(saved, ';')) {
         if (const auto id = engine::ParseInt64(part)) {
-            PutOnEquip(*id);
+            const bool unreadable =
+                !EquipStoreDict.Find(*id) &&
+                std::ranges::any_of(unreadableGroups, [&](const std::string& group) {
+                    return IdOfGroup(group) == id;
+                });
+            if (unreadable) {
+                unreadableWorn.push_back(*id);
+            } else {
+                PutOnEquip(*id);
+            }
         } else if (!part.empty()) {
             engine::LogError("The worn item \"{}\" is no id", part);
         }
@@ -120,6 +134,7 @@ void EquipManager::SaveEquipStoreData() const {
 
 void EquipManager::SavePlayerEquipData() const {
     std::string text;
+    for (const std::int64_t id : unreadableWorn) text += fmt::format("{};", id);
     for (const auto& [slot, item] : PlayerEquipsDict) {
         if (item) text += fmt::format("{};", item->Id);
     }

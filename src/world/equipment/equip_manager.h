@@ -84,6 +84,9 @@ private:
     /// Groups of the saved text that could not be loaded. They are written back as they were, in
     /// case a later version can read them.
     std::vector<std::string> unreadableGroups;
+    /// The worn ones among them. They are written before the others, so that an item worn in the
+    /// same slot since then wins once they can be read again.
+    std::vector<std::int64_t> unreadableWorn;
 };
 
 /// The data manager's.
