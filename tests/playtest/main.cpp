@@ -44,6 +44,14 @@ int main(int argc, char** argv) {
     CLI::App* monkey = app.add_subcommand("monkey", "Press and drag at random");
     monkey->add_option("--frames", frames)->check(CLI::PositiveNumber)->capture_default_str();
 
+    std::int64_t tradeFrames = std::numeric_limits<std::int64_t>::max();
+    std::string ledger;
+    CLI::App* trade = app.add_subcommand("trade", "Buy, sell and upgrade, noting each change");
+    trade->add_option("--ledger", ledger, "The file for the holdings after each change")
+        ->required();
+    trade->add_option("--frames", tradeFrames, "Stop after this many; never by default")
+        ->check(CLI::PositiveNumber);
+
     app.add_subcommand("screens", "Visit every view");
     CLI11_PARSE(app, argc, argv);
 
@@ -57,6 +65,8 @@ int main(int argc, char** argv) {
             for (const auto& [view, count] : PlayMonkey(player, frames)) {
                 fmt::print("{}: {} frames\n", view, count);
             }
+        } else if (*trade) {
+            Trade(player, tradeFrames, ledger);
         } else {
             VisitScreens(player);
         }

@@ -22,6 +22,12 @@ void Outfit(ScriptedPlayer& player);
 /// Plays and outfits until every boss is beaten.
 void PlayCampaign(ScriptedPlayer& player);
 
+/// The gold, the items and the worn ones, as one line of text.
+std::string Holdings();
+/// Outfits again and again until the frames are up, and writes the holdings into the ledger file
+/// at the start and after every frame that changed them.
+void Trade(ScriptedPlayer& player, std::int64_t frames, const std::string& ledger);
+
 /// Presses and drags at random. Returns how many frames each view was open for, by its name.
 std::map<std::string, std::int64_t> PlayMonkey(ScriptedPlayer& player, std::int64_t frames);
 
