@@ -138,6 +138,27 @@ TheShippedGameStartsWithoutSoundAndSavesAtQuit() {
     grep -qa key_OfflineTime "$scratch/save/prefs.sqlite3" || fail "quitting saved nothing"
 }
 
+ADamagedSaveIsKeptAsideAndTheGameStarts() {
+    local file=$scratch/save/prefs.sqlite3 number=0
+    start_display
+    start_game
+    quit_with TERM
+    for damage in garbage cut; do
+        if [[ $damage == garbage ]]; then
+            printf 'no save at all\n%.0s' {1..300} >"$file"
+        else
+            truncate -s $(($(stat -c %s "$file") / 2)) "$file"
+        fi
+        cp "$file" "$scratch/damaged"
+        start_game
+        quit_with TERM
+        local aside=$file.damaged-$((++number))
+        grep -qF "The save file was damaged" "$scratch/errors" || fail "no word of the $damage save"
+        grep -qF "$aside" "$scratch/errors" || fail "no word of where the $damage save went"
+        cmp -s "$scratch/damaged" "$aside" || fail "the $damage save was not kept as it was"
+    done
+}
+
 BadInputIsRefusedBeforeTheSaveIsOpened() {
     "$program" --help | grep -q -- --save-dir || fail "--help lists no options"
     refused "no display"
