@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "desktop/host/application.h"
@@ -50,6 +51,14 @@ void CheckContent(const std::filesystem::path& folder) {
     for (const std::string& file : files) {
         if (!is_regular_file(folder / file)) {
             throw std::runtime_error("the content folder " + folder.string() + " lacks " + file);
+        }
+    }
+    for (const std::string& file : game::RequiredTableFiles()) {
+        std::ifstream stream(folder / file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        if (const std::string fault = game::TableFileFault(file, bytes); !fault.empty()) {
+            throw std::runtime_error(
+                fmt::format("the table {} is damaged: {}", (folder / file).string(), fault));
         }
     }
 }

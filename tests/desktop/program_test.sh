@@ -174,6 +174,10 @@ BadInputIsRefusedBeforeTheSaveIsOpened() {
         rm "$scratch/content/$file"
         refused "lacks $file" --content "$scratch/content"
     done
+    local table=$scratch/content/PackFolder/ZData/Equipment_EquipConfig.bytes
+    copy_content
+    truncate --size=$(($(stat -c %s "$table") / 2)) "$table"
+    refused "the table $table is damaged: it ends in row" --content "$scratch/content"
 }
 
 "$case"

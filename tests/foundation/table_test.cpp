@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "foundation/app/catalog.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/i18n.h"
@@ -19,6 +21,10 @@ protected:
         Restart();
         return Tables().GetRole_PosDataModelInstance();
     }
+    /// What a host's check of its install says of these bytes as the point table.
+    static std::string Fault(std::string_view bytes) {
+        return TableFileFault("PackFolder/ZData/Role_PosData.bytes", bytes);
+    }
 
     // Both rows give a wrong length for themselves, which must not matter.
     const std::string first =
@@ -35,6 +41,7 @@ protected:
 
 TEST_F(ConfigTables, HandWrittenBytesAreReadByTheirFields) {
     const auto& points = Points("\0\0\0\2"s + first + second + "trailing");
+    EXPECT_EQ(Fault("\0\0\0\2"s + first + second + "trailing"), "");
     const auto& rows = points.GetAllElements();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::tie(rows[0].ID, rows[0].Pos, rows[0].cameraCenter), std::tuple(258, "1,2", -1));
@@ -50,18 +57,31 @@ TEST_F(ConfigTables, EveryTruncationKeepsTheWholeRowsBeforeIt) {
     for (std::size_t size = 1; size < file.size(); ++size) {
         const std::size_t whole = size >= 4 + first.size();
         EXPECT_EQ(Points(file.substr(0, size)).GetAllElements().size(), whole) << size;
+        EXPECT_NE(Fault(file.substr(0, size)), "") << size;
     }
+    EXPECT_EQ(Fault(file), "");
     EXPECT_TRUE(Points("").GetAllElements().empty());
     EXPECT_THAT(TakeErrors(), ElementsAre("Config file:PackFolder/ZData/Role_PosData not Find"));
 }
 
 TEST_F(ConfigTables, WildCountsAndLengthsEndTheLoad) {
     EXPECT_EQ(Points("\x7f\xff\xff\xff"s + first).GetAllElements().size(), 1u);
+    EXPECT_EQ(Fault("\x7f\xff\xff\xff"s + first), "it ends in row 2 of 2147483647");
     EXPECT_EQ(Points("\x80\0\0\0"s + first).GetAllElements().size(), 0u);
-    for (const std::string& length : {"\0\1"s, "\0\0"s, "\x80\0"s, "\x7f\xff"s}) {
-        const std::string bad = std::string(second).replace(6, 2, length);
-        EXPECT_EQ(Points("\0\0\0\3"s + first + bad + second).GetAllElements().size(), 1u);
+    EXPECT_EQ(Fault("\x80\0\0\0"s + first), "its row count is -2147483648");
+    struct Case {
+        std::string length, fault;
+    };
+    for (const auto& [length, fault] : {Case{"\0\1"s, "row 2 gives Pos a length of 1"},
+                                        {"\0\0"s, "row 2 gives Pos a length of 0"},
+                                        {"\x80\0"s, "row 2 gives Pos a length of -32768"},
+                                        {"\x7f\xff"s, "it ends in row 2 of 3"}}) {
+        const std::string bad =
+            "\0\0\0\3"s + first + std::string(second).replace(6, 2, length) + second;
+        EXPECT_EQ(Points(bad).GetAllElements().size(), 1u);
+        EXPECT_EQ(Fault(bad), fault);
     }
+    EXPECT_EQ(TableFileFault("PackFolder/ZData/Nothing.bytes", ""), "it is no table of the game");
 }
 
 TEST_F(ConfigTables, ExportedRowsComeBackUnderTheirExactTextKeys) {
@@ -100,10 +120,14 @@ TEST(RowReaders, ReadFlagsWideNumbersAndDates) {
     EXPECT_EQ(Row().readFromBytes(bytes, 0), bytes.size());
 }
 
-TEST_F(ConfigTables, EveryFileThatAHostRequiresIsShipped) {
+TEST_F(ConfigTables, EveryFileThatAHostRequiresIsShippedWhole) {
     EXPECT_EQ(RequiredTableFiles().size(), 20u);
     for (const std::string& file : RequiredTableFiles()) {
-        EXPECT_TRUE(engine::FindAssetFile(file, "")) << file;
+        const std::optional<std::string> path = engine::FindAssetFile(file, "");
+        ASSERT_TRUE(path) << file;
+        std::ifstream stream(*path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        EXPECT_EQ(TableFileFault(file, bytes), "") << file;
     }
 }
 

@@ -36,4 +36,13 @@ std::vector<std::string> RequiredTableFiles() {
     return files;
 }
 
+std::string TableFileFault(std::string_view file, std::string_view bytes) {
+    for (const TableSchema& table : TableSchemas()) {
+        if (file == kTableFolder + std::string(table.name) + ".bytes") {
+            return TableFault(table, bytes);
+        }
+    }
+    return "it is no table of the game";
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,5 +35,9 @@ inline std::vector<TableSchema> TableSchemas() {
 #include "foundation/tables/tables.def"
     return tables;
 }
+
+/// Why a reader would stop before the last row of these bytes, or nothing when it reads them all.
+/// Like the readers, it passes over each row's own length and whatever follows the last row.
+std::string TableFault(const TableSchema& table, std::string_view bytes);
 
 }  // namespace game
