@@ -98,6 +98,7 @@ void Space::Add(Collider& collider) {
     body.serial = ++serials_;
     body.character = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.body_ = &body;
+    File(body, collider.node().layer & (kLayerCount - 1));
     if (!collider.isTrigger) unplaced_.push_back(&body);
 }
 
@@ -105,6 +106,7 @@ void Space::Remove(Collider& collider) {
     Body* body = std::exchange(collider.body_, nullptr);
     if (!body) return;
     Unlist(*body);
+    File(*body, -1);
     body->collider = nullptr;
     body->serial = 0;
     spare_.push_back(body);
@@ -112,6 +114,20 @@ void Space::Remove(Collider& collider) {
 
 void Space::Unlist(Body& body) {
     if (body.leaf) groups_[body.group].tree.remove(std::exchange(body.leaf, nullptr));
+}
+
+void Space::File(Body& body, int layer) {
+    if (body.filedLayer == layer) return;
+    if (body.filedLayer >= 0) {
+        std::vector<Body*>& file = filed_[body.filedLayer];
+        file[body.filedAt] = file.back();
+        file[body.filedAt]->filedAt = body.filedAt;
+        file.pop_back();
+    }
+    body.filedLayer = layer;
+    if (layer < 0) return;
+    body.filedAt = filed_[layer].size();
+    filed_[layer].push_back(&body);
 }
 
 int Space::GroupFor(const Collider& collider) {
@@ -167,7 +183,10 @@ void Space::Update(Body& body) {
 }
 
 void Space::UpdateAll() {
-    for (Body& body : bodies_) Update(body);
+    for (Body& body : bodies_) {
+        if (body.collider) File(body, body.collider->node().layer & (kLayerCount - 1));
+        Update(body);
+    }
     unplaced_.clear();
 }
 
@@ -306,7 +325,11 @@ std::optional<RayHit> Space::Raycast(Vec3 origin, Vec3 direction, float reach, L
     direction = Normalized(direction);
     if (!WithinReach(origin) || !(Length(direction) > 0) || !(reach > 0)) return std::nullopt;
     reach = std::min(reach, kFarthest);
-    UpdateAll();
+    // An update files nobody anew, so the files stay as they are while they are walked.
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!(layers >> layer & 1)) continue;
+        for (Body* body : filed_[layer]) Update(*body);
+    }
 
     Convex point;
     point.Place({}, origin, Quat{});

@@ -30,6 +30,9 @@ struct Body {
 
     int group = 0;
     btDbvtNode* leaf = nullptr;  ///< None until it is first placed.
+
+    int filedLayer = -1;  ///< Its node's layer as of the last step, or when it was added.
+    std::size_t filedAt = 0;
 };
 
 /// The colliders of a world. Each layer's triggers and solids have a bounding-volume tree of their
@@ -55,6 +58,8 @@ public:
 
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float reach, LayerMask layers);
     LayerMask rayLayers() const { return rayLayers_; }
+    /// Whether colliders of these layers meet.
+    bool Interact(int layer, int other) const { return !(ignored_[layer] >> other & 1); }
 
 private:
     static constexpr int kLayerCount = 32;
@@ -76,11 +81,12 @@ private:
     };
 
     void ReadSettings(const Data& settings);
-    bool Interact(int layer, int other) const { return !(ignored_[layer] >> other & 1); }
     int GroupFor(const Collider& collider);
     void Update(Body& body);
     void UpdateAll();
     void Unlist(Body& body);
+    /// Files the body under a layer; -1 takes it out.
+    void File(Body& body, int layer);
 
     void FindTouches();
     void Consider(Body& a, Body& b);
@@ -95,6 +101,8 @@ private:
     LayerMask rayLayers_ = kAllLayers;
 
     std::deque<Body> bodies_;
+    /// The running bodies by `filedLayer`, so that a ray passes over the many that it cannot see.
+    std::array<std::vector<Body*>, kLayerCount> filed_;
     std::vector<Body*> spare_;
     std::vector<Body*> unplaced_;
     std::uint64_t serials_ = 0;

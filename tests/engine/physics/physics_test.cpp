@@ -205,6 +205,12 @@ TEST_F(Physics, ARayFindsTheNearestColliderOfItsLayersWhereItIsNow) {
     EXPECT_FALSE(Raycast(origin, down, 7.9f));
     EXPECT_FALSE(Raycast(origin, -down));
     EXPECT_FALSE(Raycast(origin, {}));
+
+    // Rays pass over what their layers do not hold, also when it has only just left them.
+    ball.layer = Layer("Water");
+    EXPECT_FALSE(Raycast(origin, down, kUnlimited, MaskOf("Default")));
+    Step();
+    EXPECT_EQ(&Raycast(origin, down, kUnlimited, MaskOf("Water"))->collider->node(), &ball);
 }
 
 TEST_F(Physics, AColliderAtNoRealPlaceMeetsNothing) {
