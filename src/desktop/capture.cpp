@@ -38,4 +38,9 @@ int Capture::triangles() const { return parts_->painter.triangles(); }
 
 int Capture::rasterised() const { return parts_->painter.rasterised(); }
 
+std::string Capture::renderer() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 }  // namespace desktop

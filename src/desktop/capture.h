@@ -25,6 +25,8 @@ public:
     int triangles() const;
     /// How many times a sprite or a glyph has been rasterised.
     int rasterised() const;
+    /// The OpenGL implementation that draws, by its own name.
+    std::string renderer() const;
 
 private:
     struct Parts;
