@@ -33,7 +33,7 @@ int BossOf(int theme, int nth) {
 }
 
 /// What a run held at its fullest, counted between frames.
-struct Crowd {
+struct Fullest {
     int monsters = 0;
     int bullets = 0;
     int nodes = 0;  ///< Active ones.
@@ -64,24 +64,24 @@ std::string PlayRun(benchmark::State& state, playtest::Session& session,
     if (game::GameCtrl::currentMaxTheme() < theme) game::GameCtrl::SetCurrentMaxTheme(theme);
     player.StartRun(theme, boss);
 
-    Crowd crowd;
+    Fullest fullest;
     session.stepper = [&](engine::World& world) {
         step(world);
-        crowd.Count();
+        fullest.Count();
     };
     const playtest::RunRecord record = player.Fight(ScriptedPlayer::Style::Fight);
     session.stepper = [](engine::World& world) { world.Step(); };
 
-    state.counters["monsters"] = crowd.monsters;
-    state.counters["bullets"] = crowd.bullets;
-    state.counters["nodes"] = crowd.nodes;
+    state.counters["monsters"] = fullest.monsters;
+    state.counters["bullets"] = fullest.bullets;
+    state.counters["nodes"] = fullest.nodes;
     if (session.errors() > 0) state.SkipWithError("the game logged errors");
     return fmt::format("boss {}, {} in level {}", boss, record.victory ? "won" : "lost",
                        record.levels);
 }
 
 /// Every frame of a run without drawing. The goal is a median of 0.25 ms and a 99th percentile of
-/// 1 ms for the busiest fight. Arguments: the theme, and which of its bosses.
+/// 1 ms for the busiest fight. Arguments: the theme, and which of its bosses, from 0.
 void FightFrame(benchmark::State& state) {
     for (auto _ : state) {
         playtest::Session session({});
@@ -115,12 +115,14 @@ void DrawnFightFrame(benchmark::State& state) {
 
 // Each of the shipped fights, so that the busiest shows itself.
 BENCHMARK(FightFrame)
-    ->ArgNames({"theme", "boss"})
+    ->ArgNames({"theme", "nth"})
     ->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+// The busiest of them under the seed 1: the third boss of the fourth theme, whose run holds the
+// most active nodes at once, and has the slowest frames, undrawn.
 BENCHMARK(DrawnFightFrame)
-    ->ArgNames({"theme", "boss"})
+    ->ArgNames({"theme", "nth"})
     ->Args({4, 2})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
