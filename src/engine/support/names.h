@@ -17,7 +17,7 @@ std::string TypeName(const std::type_info& type);
 
 namespace detail {
 
-inline constexpr int kNamedEnumValues = 40;
+inline constexpr int kNamedEnumValues = 64;
 
 template <auto Value>
 constexpr std::string_view EnumeratorName() {
@@ -36,7 +36,7 @@ inline constexpr auto kEnumNames = []<int... Values>(std::integer_sequence<int, 
 
 }  // namespace detail
 
-/// The names of an `enum class` by value, for the values 0 to 39; empty where there is none.
+/// The names of an `enum class` by value, for the values 0 to 63; empty where there is none.
 template <class Enum>
 constexpr std::span<const std::string_view> EnumNames() {
     return detail::kEnumNames<Enum>;

@@ -7,7 +7,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
-enum class Mood { Calm, Wild };
+enum class Mood { Calm, Wild, Stormy = 51 };
 
 class Gadget final : public Component {
 public:
@@ -89,6 +89,11 @@ TEST_F(Templates, AVariantOverridesWhatItNamesAndKeepsTheRest) {
     const Template& base = *LoadTemplate("Base");
     EXPECT_EQ(base.Get<Gadget>()->partner->color, ParseColor("red"));
     EXPECT_FALSE(base.GetAll<Gadget>().at(1)->enabled());
+}
+
+TEST_F(Templates, AnEnumeratorIsReadByItsNameWhateverItsValue) {
+    EXPECT_EQ(Spawn("{use: Base, components: {Gadget: {mood: Stormy}}}").Get<Gadget>()->mood,
+              Mood::Stormy);
 }
 
 TEST_F(Templates, ACopyRefersIntoItselfAndKeepsWhatPointsOutside) {
