@@ -119,6 +119,11 @@ TEST_F(PrototypeEntity, TheStatRecordCountsAndClamps) {
     EXPECT_TRUE(data.GetInvincible());
     data.Modify_Invincible(false);
     EXPECT_FALSE(data.GetInvincible());
+    for (int causes : {2, -1}) data.Modify_BulletLineCount(causes);
+    EXPECT_TRUE(data.GetBulletLine());
+    EXPECT_EQ(data.BulletLineCount(), 1);
+    data.Modify_BulletLineCount(-1);
+    EXPECT_FALSE(data.GetBulletLine());
 
     struct Case {
         std::int64_t maxHp, before, hp;

@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::Node> EffectAddBloodGo;
     engine::Ref<engine::Node> EffectReliveGo;  ///< Stops bullets while it shows.
     engine::Ref<engine::Node> EffectDefenseGo;
-    std::map<int, std::shared_ptr<SubWeaponData>> subWeaponDataDic;  ///< Nothing adds to it yet.
+    std::map<int, std::shared_ptr<SubWeaponData>> subWeaponDataDic;  ///< Nothing adds to it.
     engine::Ref<Weapon> weapon;  ///< An earlier gun among the children, if any; nothing fires it.
 
     /// None until the hero has been created.

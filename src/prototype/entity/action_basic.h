@@ -121,7 +121,7 @@ public:
         void OnForceEnd() override {}
     };
 
-    bool mIgnoreTimeScale = false;  ///< Set by `Init`; nothing reads it yet.
+    bool mIgnoreTimeScale = false;  ///< Set by `Init`; nothing reads it.
 
     virtual ~ActionBasic() = default;
 

@@ -143,7 +143,7 @@ void MapCreator::Describe(engine::Fields& field) {
 }
 
 void MapCreator::CreateAllGoods() {
-    // Nothing is placed from the map's goods yet.
+    // Nothing is placed from the map's goods.
     [[maybe_unused]] const std::vector<MapGoods> goods = GetGoodsByMapID(mapId);
 }
 

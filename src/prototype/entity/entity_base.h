@@ -21,7 +21,7 @@ class AttackControl;
 class BodyMask;
 class MoveControl;
 
-/// A character's row. The earlier framework has no table of them yet, so set-up fills in one test
+/// A character's row. The earlier framework has no table of them, so set-up fills in one test
 /// character.
 struct Character_Char {
     int CharID = 0;
@@ -62,7 +62,7 @@ public:
     engine::Vec3 _position;           ///< As last set through `SetPosition`.
     engine::Ref<engine::Node> child;  ///< The model.
     engine::Ref<BodyMask> m_Body;
-    // Nothing makes these two yet.
+    // Nothing makes these two.
     std::unique_ptr<MoveControl> m_MoveCtrl;
     std::unique_ptr<AttackControl> m_AttackCtrl;
     std::vector<std::unique_ptr<EntityCtrlBase>> ctrlsList;

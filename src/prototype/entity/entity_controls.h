@@ -16,7 +16,7 @@ namespace game {
 
 class EntityBase;
 
-/// The base of an entity's animation. Its events have no clips yet.
+/// The base of an entity's animation. Its events play no clips.
 class AnimatorBase : public engine::Component {
 public:
     static constexpr int AttackPrev = 20;
@@ -25,7 +25,7 @@ public:
     static constexpr int Hitted = 200;
 
     engine::Ref<EntityBase> m_Entity;
-    engine::Ref<engine::ClipPlayer> m_AnimationBase;  ///< Nothing sets it yet.
+    engine::Ref<engine::ClipPlayer> m_AnimationBase;  ///< Nothing sets it.
 
     virtual void Init(EntityBase* entity);
 
@@ -42,7 +42,7 @@ public:
     void SetTouchMoveJoy(bool) {}
 };
 
-/// Moves an entity; only the end of a move does anything yet.
+/// Moves an entity; only the end of a move does anything.
 class MoveControl {
 public:
     enum class EMoveDirection { Down, Up, Left, Right };
@@ -51,7 +51,7 @@ public:
 
     engine::Ref<EntityBase> m_Entity;
     bool bMoveing = false;
-    bool bTouchMove = false;  ///< Nothing sets it yet.
+    bool bTouchMove = false;  ///< Nothing sets it.
     bool bRegister = false;
     engine::Vec3 MoveDirection;
 
@@ -80,7 +80,7 @@ protected:
 
 enum class KeyCode { UpArrow, DownArrow, LeftArrow, RightArrow };
 
-/// Turns an entity to attack. Its turning has no rules yet.
+/// Turns an entity to attack. Its turning follows no rule.
 class AttackControl {
 public:
     static const std::map<KeyCode, MoveControl::EMoveDirection> m_KeyDic;

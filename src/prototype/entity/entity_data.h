@@ -14,6 +14,16 @@
 
 namespace game {
 
+/// How many causes keep an effect on: each cause adds to it and takes itself off again, and the
+/// effect lasts while any is left.
+struct EffectStack {
+    int count = 0;
+
+    void Add(int causes) { count += causes; }
+    void Switch(bool on) { count += on ? 1 : -1; }
+    bool Active() const { return count > 0; }
+};
+
 /// The numbers of an entity of the earlier framework. Most of its hooks are kept empty, as places
 /// for callers to be written against; the counters answer whether they are above 0.
 class EntityData final {
@@ -40,7 +50,7 @@ public:
 
     static constexpr float mRebornAllTime = 1.5f;
 
-    /// Attribute keys by name; nothing reads it yet.
+    /// Attribute keys by name; nothing reads it.
     const std::map<std::string, int, std::less<>> switchmap4{
         {"Exp", 0},
         {"Gold", 1},
@@ -62,19 +72,19 @@ public:
     int mDeadRecover = 0;  ///< Revivals left.
     int mHitCreate2 = 0;
     float mHitCreate2Percent = 0;
-    int mFlyStoneCount = 0;
-    int mFlyWaterCount = 0;
+    EffectStack mFlyStoneCount;
+    EffectStack mFlyWaterCount;
     int mBulletThroughCount = 0;
-    int DizzyCount = 0;
+    EffectStack DizzyCount;
     std::int64_t CurrentHP = 0;
     std::int64_t MaxHP = 0;
-    int InvincibleCount = 0;
+    EffectStack InvincibleCount;
     float BulletSpeed = 1;
-    int MissHP_Count = 0;
+    EffectStack MissHP_Count;
     float mHP2AttackRatio = 0;  ///< Attack bonus per missing fraction of health.
     int mThroughEnemy = 0;
     float mThroughRatio = 1;
-    int mBulletLine = 0;
+    EffectStack mBulletLine;
     int mBulletSputter = 0;
     int mBulletSpeedHittedCount = 0;
     float mBulletSpeedHitted = 1;
@@ -83,11 +93,11 @@ public:
     float mBulletSpeed1Range = 0;
     float HittedInterval = 0;
     int TurnTableCount = 0;
-    int mBulletScaleCount = 0;
-    int mOnlyDemonCount = 0;
-    int mBabyResistBulletCount = 0;
-    int mFrontShieldCount = 0;
-    int mLight45 = 0;
+    EffectStack mBulletScaleCount;
+    EffectStack mOnlyDemonCount;
+    EffectStack mBabyResistBulletCount;
+    EffectStack mFrontShieldCount;
+    EffectStack mLight45;
     std::optional<StaticAddData> mStaticReduce;  ///< Made by `OnMoveEvent`.
     std::optional<MoveAddData> mMoveAdd;
     std::vector<std::string> mBabyAttributes;
@@ -137,36 +147,36 @@ public:
     void ExcuteKillAdd() {}
     void ExcuteHitAdd() {}
 
-    // Counters, each tested for being above 0.
-    void Modify_FlyStone(int value) { mFlyStoneCount += value; }
-    bool IsFlyStone() const { return mFlyStoneCount > 0; }
-    void Modify_FlyWater(int value) { mFlyWaterCount += value; }
-    bool IsFlyWater() const { return mFlyWaterCount > 0; }
-    void UpdateDizzy(int value) { DizzyCount += value; }
-    bool IsDizzy() const { return DizzyCount > 0; }
-    void Modify_BulletLineCount(int value) { mBulletLine += value; }
-    bool GetBulletLine() const { return mBulletLine > 0; }
-    int BulletLineCount() const { return mBulletLine; }
-    void Modify_BulletScale(int value) { mBulletScaleCount += value; }
-    bool GetBulletScale() const { return mBulletScaleCount > 0; }
-    void Modify_OnlyDemon(int value) { mOnlyDemonCount += value; }
-    bool GetOnlyDemon() const { return mOnlyDemonCount > 0; }
-    void Modify_BabyResistBullet(int value) { mBabyResistBulletCount += value; }
-    bool GetBabyResistBullet() const { return mBabyResistBulletCount > 0; }
-    void Modify_FrontShield(int value) { mFrontShieldCount += value; }
-    bool GetFrontShield() const { return mFrontShieldCount > 0; }
-    void Modify_Light45(int value) { mLight45 += value; }
-    bool GetLight45() const { return mLight45 > 0; }
+    // Effects that last while a cause is left.
+    void Modify_FlyStone(int value) { mFlyStoneCount.Add(value); }
+    bool IsFlyStone() const { return mFlyStoneCount.Active(); }
+    void Modify_FlyWater(int value) { mFlyWaterCount.Add(value); }
+    bool IsFlyWater() const { return mFlyWaterCount.Active(); }
+    void UpdateDizzy(int value) { DizzyCount.Add(value); }
+    bool IsDizzy() const { return DizzyCount.Active(); }
+    void Modify_BulletLineCount(int value) { mBulletLine.Add(value); }
+    bool GetBulletLine() const { return mBulletLine.Active(); }
+    int BulletLineCount() const { return mBulletLine.count; }
+    void Modify_BulletScale(int value) { mBulletScaleCount.Add(value); }
+    bool GetBulletScale() const { return mBulletScaleCount.Active(); }
+    void Modify_OnlyDemon(int value) { mOnlyDemonCount.Add(value); }
+    bool GetOnlyDemon() const { return mOnlyDemonCount.Active(); }
+    void Modify_BabyResistBullet(int value) { mBabyResistBulletCount.Add(value); }
+    bool GetBabyResistBullet() const { return mBabyResistBulletCount.Active(); }
+    void Modify_FrontShield(int value) { mFrontShieldCount.Add(value); }
+    bool GetFrontShield() const { return mFrontShieldCount.Active(); }
+    void Modify_Light45(int value) { mLight45.Add(value); }
+    bool GetLight45() const { return mLight45.Active(); }
     void Modify_BulletThroughCount(int value) { mBulletThroughCount += value; }
     int BulletThroughCount() const { return mBulletThroughCount; }
     void Modify_ButtetSputter(int value) { mBulletSputter += value; }
     int BulletSputter() const { return mBulletSputter; }
 
-    // Counters switched on and off.
-    void Modify_Invincible(bool value) { InvincibleCount += value ? 1 : -1; }
-    bool GetInvincible() const { return InvincibleCount > 0; }
-    void Modify_MissHP(bool value) { MissHP_Count += value ? 1 : -1; }
-    bool GetMissHP() const { return MissHP_Count > 0; }
+    // Effects whose causes switch them on and off.
+    void Modify_Invincible(bool value) { InvincibleCount.Switch(value); }
+    bool GetInvincible() const { return InvincibleCount.Active(); }
+    void Modify_MissHP(bool value) { MissHP_Count.Switch(value); }
+    bool GetMissHP() const { return MissHP_Count.Active(); }
 
     // Bullets.
     void Modify_BulletSpeed(float value) { BulletSpeed += value; }
@@ -182,7 +192,7 @@ public:
 
     // Attributes and buffs.
     void ExcuteAttributes(std::string_view /*str*/) {}
-    /// The "Baby:" and "EquipBaby:" attributes change nothing yet.
+    /// The "Baby:" and "EquipBaby:" attributes are recognised and change nothing.
     void ExcuteAttributes(std::string_view /*name*/, std::int64_t /*value*/) {}
     void ExcuteBabyAttributes(std::string_view, std::int64_t) {}
     void Modify_AllSpeed(std::int64_t) {}
@@ -190,7 +200,7 @@ public:
     void UpdateBodyScale() {}
     float GetSpeed() const { return 0; }
     int GetElementCount() const { return 0; }
-    /// The elements' buffs ("Att_Fire" and so on) add nothing yet.
+    /// The elements' buffs ("Att_Fire" and so on) are recognised and add nothing.
     float GetBuffValueInternal(EntityBase*, std::string_view /*name*/, float value) const {
         return value;
     }

@@ -88,7 +88,7 @@ public:
     float HittedWhiteMax = 1;
     EHittedScaleAnimation HittedScaleAnimation = EHittedScaleAnimation::eNone;
     EHittedPositionAnimation HittedPositionAnimation = EHittedPositionAnimation::eNone;
-    // Nothing sets the animators or their state names yet.
+    // Nothing sets the animators or their state names.
     engine::Ref<engine::Animator> m_AnimatorJelly;
     std::string mHittedScaleAnimation;
     engine::Ref<engine::Animator> m_AnimatorPosition;

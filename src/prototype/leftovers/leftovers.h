@@ -82,7 +82,7 @@ public:
     void RefreshData();
 };
 
-/// Hands sub-weapons to the hero. Nothing registers it yet.
+/// Hands sub-weapons to the hero. The data manager does not register it.
 class SubWeaponDataModule final : public DataModule {
 public:
     std::map<int, MapData> maps;
