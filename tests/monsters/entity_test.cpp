@@ -7,12 +7,14 @@
 #include "ui/floating/ui_item_damage.h"
 #include "world/flow/game_ctrl.h"
 #include "world/map/map_manager.h"
+#include "world/props/obstacle.h"
 
 namespace game {
 namespace {
 
 using engine::Vec3;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 class MonsterLife : public MonsterTest {
 protected:
@@ -113,6 +115,35 @@ TEST_F(MonsterHits, DefenceComesOffTheHarmAndEveryHitPushes) {
     Step(6);
     EXPECT_FALSE(spent.IsFlying());
     EXPECT_TRUE(piercing.IsFlying());
+}
+
+TEST_F(MonsterHits, ABulletThatDoesNotPierceHurtsOnlyTheFirstMonsterAndItsTailStillMeetsWalls) {
+    const ObstacleBase& wall = *Spawn(R"(
+tag: Wall
+position: [0, 1, -8]
+components: {BoxCollider: {isTrigger: true}, ObstacleBase: {maxHP: 100}}
+)")
+                                    .Get<ObstacleBase>();
+    Spawn("{tag: Tree, position: [3, 1, -8], components: {BoxCollider: {isTrigger: true}}}");
+    for (const bool pierces : {false, true}) {
+        OrdinaryMonster& left = Monster({-0.35f, 0, 0});
+        OrdinaryMonster& right = Monster({0.35f, 0, 0});
+        BaseBullet& bullet = Launch({0, 0, -1}, 10, pierces);
+        Step(2);
+        EXPECT_EQ(AttributesOf(left).Hp + AttributesOf(right).Hp, pierces ? 180 : 190) << pierces;
+        EXPECT_THAT(Numbers(), SizeIs(pierces ? 2 : 1)) << pierces;
+        if (!pierces) {
+            for (const Vec3& into : {Vec3{0, 1, -8}, Vec3{3, 1, -8}}) {
+                bullet.node().SetPosition(into);
+                Step();
+            }
+            EXPECT_EQ(wall.HP, 90);
+            EXPECT_EQ(CountNodes("bengyezi"), 1);
+        }
+        bullet.Dispose();
+        SpriteManager::Instance().RemoveAllEnemy();
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(MonsterHits, HeadshotNeedsMoreThanSeventyPercentHealthAndNoBoss) {

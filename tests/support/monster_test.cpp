@@ -92,15 +92,21 @@ float MonsterTest::Perform(OrdinaryMonster& monster, std::string_view root) {
 }
 
 BaseBullet& MonsterTest::Shoot(OrdinaryMonster& monster, int harm, bool pierces) {
+    BaseBullet& bullet =
+        Launch(monster.node().position() + engine::Vec3{0, 0, -0.3f}, harm, pierces);
+    Step();
+    return bullet;
+}
+
+BaseBullet& MonsterTest::Launch(engine::Vec3 from, int harm, bool pierces) {
     BaseBullet& bullet = *BulletFacory::Instance().GetBullet(*Hero().RoleInfo->WeaponInfo, nullptr);
     bullet.node().tag = "Player_bullet";
     bullet.harm = harm;
     bullet.IsPierce = pierces;
     bullet.speed = 20;
     bullet.direction = engine::kForward;
-    bullet.srcPosition = monster.node().position() + engine::Vec3{0, 1, -0.3f};
+    bullet.srcPosition = from + engine::kUp;
     bullet.Action();
-    Step();
     return bullet;
 }
 

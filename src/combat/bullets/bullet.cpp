@@ -54,6 +54,7 @@ void BaseBullet::RollHarm(const RoleAttributes& shooter) {
 void BaseBullet::Action() {
     _isAction = true;
     leftPlayArea = false;
+    spent = false;
     lastFrame.reset();
     node().SetActive(true);
     if (!audioName.empty()) AudioUtils::Instance().PlayEffect(audioName);
@@ -96,6 +97,11 @@ void BaseBullet::DieDispose() {
 void BaseBullet::HitDispose() {
     speed = kTailSpeed;
     if (!lastFrame) lastFrame = engine::Time().frame + kTailFrames;
+}
+
+void BaseBullet::Spend() {
+    spent = true;
+    HitDispose();
 }
 
 void BaseBullet::TriggerEntered(engine::Node& other) {

@@ -48,6 +48,9 @@ public:
     void DieDispose();
     /// Creeps on for a few frames, so that its trail catches up, and ends.
     void HitDispose();
+    /// `HitDispose` for a shot that has hurt a monster: it hurts no other on its way out.
+    void Spend();
+    bool IsSpent() const { return spent; }
     /// Bounces off the front of `monster`.
     virtual void Rebound(engine::Vec3 colliderDir, const engine::Node& monster);
     /// Switches off the particle children below `parent`.
@@ -67,6 +70,7 @@ private:
     bool _isAction = false;
     bool _isCloseParticle = false;
     bool leftPlayArea = false;
+    bool spent = false;
     std::optional<std::int64_t> lastFrame;  ///< Set once this flight has begun to end.
 };
 

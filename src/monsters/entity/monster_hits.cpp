@@ -37,7 +37,7 @@ void OrdinaryMonster::TriggerEntered(engine::Node& other) {
     if (!bullet || !RoleInfo) return;
     if (IsUnattackByBullet) {
         if (isReboundBullet) TurnBack(*bullet);
-    } else if (!IsBornUnattack() && !IsDead()) {
+    } else if (!IsBornUnattack() && !IsDead() && !bullet->IsSpent()) {
         TakeHit(*bullet);
     }
 }
@@ -50,7 +50,7 @@ void OrdinaryMonster::TurnBack(BaseBullet& bullet) {
 
 void OrdinaryMonster::TakeHit(BaseBullet& bullet) {
     RoleAttributes& attributes = *RoleInfo->RoleAttributes;
-    if (!bullet.IsPierce) bullet.HitDispose();
+    if (!bullet.IsPierce) bullet.Spend();
     const bool isHeadshot = RollHeadshot();
     const int damage = isHeadshot ? attributes.Hp : std::max(0, bullet.harm - attributes.Defense);
 
