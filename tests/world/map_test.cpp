@@ -162,6 +162,17 @@ TEST_F(Map, AFaultyMarkerIsSpentAndSparesTheOthers) {
     EXPECT_EQ(Monsters(), 1);
 }
 
+TEST_F(Map, AMarkerWithAFieldThatIsNoNumberIsSpentAndTheOthersWaitForTheNextFrame) {
+    StartWith(Marker("11,1,x,0", 10) + Marker("11,1,1,0", 10));
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a number")));
+    EXPECT_THAT(MapManager::Instance().enemyPointList, SizeIs(1));
+    Step();
+    EXPECT_THAT(MapManager::Instance().enemyPointList, IsEmpty());
+    Step(5);
+    EXPECT_EQ(Monsters(), 1);
+}
+
 TEST_F(Map, ADelayedSpawnDoesNotOutliveItsLevel) {
     StartWith(Marker("11,1,1,1", 10));
     Step(5);

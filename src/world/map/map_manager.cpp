@@ -14,6 +14,8 @@
 namespace game {
 namespace {
 
+constexpr std::size_t kSpawnFields = 4;  ///< Role, position, pattern, delay.
+
 template <class Where>
 void LogBadSpawnText(const Where& where) {
     engine::LogError("地图id:{}的Monster配置格式错误", where);
@@ -147,10 +149,16 @@ bool MapManager::FireMarker(EnemySpawn& marker) {
     marker.node().SetActive(false);
     if (marker.enemyTpye == EnemyType::Boss) AnnounceBoss();
 
-    const auto record = ParseSpawnRecord(marker.RoleInfo());
-    if (!record) {
+    const std::string& text = marker.RoleInfo();
+    if (engine::Split(text, ',').size() != kSpawnFields) {
         LogBadSpawnText(marker.node().name);
         return true;
+    }
+    const auto record = ParseSpawnRecord(text);
+    if (!record) {
+        engine::LogError("The spawn text \"{}\" of {} holds a field that is not a number", text,
+                         marker.node().name);
+        return false;
     }
     const auto offsets = PatternOf(*record);
     if (!offsets) return false;
