@@ -142,6 +142,27 @@ TEST_F(Joysticks, ASteeringStickDragsItsBaseAlongAndRestsWithinItsDeadRadius) {
     EXPECT_FALSE(Named("Light").active());
 }
 
+TEST_F(Joysticks, ASteeringStickWhoseKnobIsParkedReportsNoDirection) {
+    // A dead radius below the inner one leaves a band where the finger has a sector but the knob
+    // stays on the base.
+    const auto check = [&](JoyStickBase& stick, bool remote) {
+        stick.m_minRadius = 0.1f;
+        Press(*world, kDown);
+        Pull({50, 0});
+        EXPECT_THAT(last.direction, IsNear({1, 0, 0}));
+        Pull({15, 0});
+        EXPECT_EQ(stick.dirType, JoyStick_DirType::right);
+        EXPECT_EQ(last.direction, Vec3());
+        EXPECT_THAT(Named("touch").localPosition(), IsNear({}, 0.01f));
+        if (remote) {
+            EXPECT_THAT(Named("JoyCenter").localPosition(), IsNear({}, 0.01f));
+        }
+        Release(*world);
+    };
+    check(Show<JoyStick_Dir8_Move>("JoyStick_Dir8_Move"), false);
+    check(Show<JoyStick_Dir_Move_Remote>("JoyStick_Dir_Move_Remote"), true);
+}
+
 TEST_F(Joysticks, TheRemoteStickShowsItsReadingWhereTheFingerCameDown) {
     Show<JoyStick_Dir_Move_Remote>("JoyStick_Dir_Move_Remote");
     Press(*world, kDown);

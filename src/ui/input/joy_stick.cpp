@@ -109,9 +109,10 @@ void JoyStickBase::LightSector(JoyStick_DirType sector) {
 }
 
 Vec2 JoyStickBase::Reported(Vec2 direction, bool deflected) const {
-    if (design.kind == Kind::Free) return deflected ? direction : Vec2();
+    // A steering stick reports the way from its base to its knob, which is parked on the base
+    // until the finger is beyond the inner radius, whatever the sector.
+    if (design.kind != Kind::Sectored) return deflected ? direction : Vec2();
     if (dirType == JoyStick_DirType::center) return {};
-    if (design.kind == Kind::Steering) return direction;
     const std::size_t index = IndexOf(dirType);
     return engine::Normalized(
         Vec2(subObjects.at(index)->position() - holdObjects.at(index)->position()));
