@@ -2,9 +2,12 @@
 #include "combat/records/player_role_info.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/widgets/text.h"
+#include "foundation/data/data_manager.h"
 #include "support/event_log.h"
 #include "support/monster_test.h"
 #include "ui/floating/ui_item_damage.h"
+#include "world/drops/drop_goods.h"
+#include "world/drops/drop_manager.h"
 #include "world/flow/game_ctrl.h"
 #include "world/map/map_manager.h"
 #include "world/props/obstacle.h"
@@ -36,6 +39,30 @@ protected:
     }
 };
 using MonsterHits = MonsterLife;
+
+/// Under a gatling schedule that gives no level a gatling of its own.
+class MonsterDrops : public MonsterLife {
+protected:
+    void WriteTables() override { WriteTable("Z_Map_GatelingLv", "Index\tIntervalLv\n1\t99"); }
+    /// A monster that a marker of the level has released, once it has arrived.
+    OrdinaryMonster& FromMarker(bool gatling) {
+        Spawn(
+            fmt::format("{{use: Prefabs/Map/Kit/Spawn, position: [0, 0, 4], "
+                        "params: {{who: \"{},1,1,0\", gatling: {}}}}}",
+                        kMonster, gatling));
+        auto& roster = SpriteManager::Instance();
+        EXPECT_TRUE(
+            RunUntil([&] { return roster.GetEnemyNum() == 1 && !roster.EnemyList[0]->IsBorn; }));
+        return dynamic_cast<OrdinaryMonster&>(*roster.EnemyList.at(0));
+    }
+    static int GatlingsLying() {
+        int count = 0;
+        for (const DropGoods* goods : engine::FindAll<DropGoods>()) {
+            count += goods->DropData.DropType == DROP_TYPE::EQUIP_TIME;
+        }
+        return count;
+    }
+};
 
 TEST_F(MonsterLife, StartsItsTreeOnlyOnceItHasArrivedInView) {
     OrdinaryMonster& monster = WalkingIn(kMonster, {0, 0, 16}, {0, 0, 12});
@@ -211,6 +238,27 @@ TEST_F(MonsterHits, OnlyABlastCountsAKillAndOnlyABulletKnocksBack) {
     RunFor(0.5f);
     EXPECT_THAT(shot.node().position(), IsNear({-2, 0, 4 * 0.3f}, 0.01f));
     EXPECT_THAT(blasted.node().position(), IsNear({2, 0, 0}));
+}
+
+TEST_F(MonsterDrops, OnlyABulletKillOfAMonsterFromAGatlingMarkerDropsTheGatling) {
+    struct Case {
+        bool flagged, byBullet;
+        int gatlings;
+    };
+    for (auto [flagged, byBullet, gatlings] :
+         {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        OrdinaryMonster& monster = FromMarker(flagged);
+        if (byBullet) {
+            Shoot(monster, 100);
+        } else {
+            monster.ApplyDamage(100);
+        }
+        ASSERT_TRUE(IsDead(monster));
+        RunFor(0.6f);
+        EXPECT_EQ(GatlingsLying(), gatlings) << flagged << byBullet;
+        DataManager::Instance().DropManager->ClearDropGoodsList();
+        SpriteManager::Instance().RemoveAllEnemy();
+    }
 }
 
 TEST_F(MonsterHits, ABossKilledByABulletEndsTheRun) {
