@@ -116,6 +116,15 @@ TEST_F(Drops, TheNextLevelAndTheWayHomeClearDropsWithoutGrantingThem) {
     EXPECT_THAT(Lying(), IsEmpty());
 }
 
+TEST_F(Drops, AHealingGivesThirtyPercentOfTheLastingRecordsMaxHpWholeNumbersOnly) {
+    StartEmptyRun();
+    RoleManager::PlayerRoleInfo()->RoleAttributes->MaxHp = 333;
+    HeroAttributes().MaxHp = 1000;  // As a skill of this run may have raised it.
+    HeroAttributes().Hp = 1;
+    Manager().AddDropToPlayer({BLOOD, 1});
+    EXPECT_EQ(HeroAttributes().Hp, 1 + 99);
+}
+
 TEST_F(Drops, AHealingThatArrivesAfterTheFallLeavesTheHeroDead) {
     StartEmptyRun();
     Manager().CreateDropGoods({BLOOD, 1}, kNear, 1);
