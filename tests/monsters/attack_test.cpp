@@ -12,6 +12,7 @@ using testing::SizeIs;
 using testing::UnorderedElementsAreArray;
 using Conditions = MonsterTest;
 using Attacks = MonsterTest;
+using TreeFields = MonsterTest;
 
 constexpr char kAimLine[] = "Effect_Line_01";
 
@@ -212,6 +213,63 @@ TEST_F(Attacks, AColumnGoesOnFromItsOriginAfterTheShootersDeath) {
     RunFor(0.2f);
     ASSERT_THAT(EnemyBullets(), SizeIs(3));
     EXPECT_THAT(EnemyBullets().back()->srcPosition, IsNear({1, 0, 2}));
+}
+
+TEST_F(TreeFields, EveryTaskTakesTheFieldsThatItsStepsReadAndItsTreeFields) {
+    OrdinaryMonster& monster = Monster({});
+    for (const char* task : {
+             "{AI: {attackRange: 9, attackInterval: 2, angle: 10, speed: 3, radius: 4}}",
+             "{AIOut: {attackRange: 3, attackInterval: 2}}",
+             "{WithinDistance: {magnitude: 2}}",
+             "{AIAttack: {playAttackTime: 0.2}}",
+             "{DistanceRoleJudge: {DistanceFromPlayer: 30}}",
+             "{IsInAttackShootCD: {AttackCoolingTime: 0}}",
+             "{IsInSkillCD: {AttackCoolingTime: 0}}",
+             "{AIAim: {aimTime: 0.1, effectName: Effect_Line_01, aimDistance: 4, "
+             "freeRotationSpeed: 5}}",
+             "{AIAttackBullet: {RotationAngle: 90, InteralTime: 0.1}}",
+             "{AIAttackFoward: {attackInterval: 1, playAttackTime: 0.2, BulletType: 2, "
+             "freeRotationSpeed: 5}}",
+             "{Attack: {attackInterval: 1, playAttackTime: 0.2, BulletType: 2, "
+             "freeRotationSpeed: 5}}",
+             "{ApplyMonsterSkill: {skillIndex: 0}}",
+             "AIBattleIdle",
+             "{AIPlayAnimation: {animationName: attack}}",
+             "{AIMoveAngle: {durTime: 0.1, angle: 90}}",
+             "{AIMoveRandom: {attackInterval: 1, radius: 2, _lockStateTime: 0.1}}",
+             "{AIMoveToTarget: {attackInterval: 1, radius: 2, _lockStateTime: 0.1, _nearRadius: 1, "
+             "_farRadius: 2}}",
+             "AIMoveToPlayer",
+             "AIMoveToTargetRange",
+             "{AIFixedPointMove: {movePoint: [0, 0, 1]}}",
+             "{AIPointsMove: {pointIds: \"1,2\"}}",
+             "{AIRollMove: {movePoint: [1, 0, 0], moveTime: 0.2, animCuve: [[0, 0], [1, 1]]}}",
+             "{LieDownMove: {movePoint: [0, 0, 1], timeToStand: 0.1}}",
+         }) {
+        monster.node().SetPosition({});
+        Begin(monster, task);
+        Step(2);
+        EXPECT_NE(Outcome(monster), "no tree") << task;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << task;
+    }
+}
+
+TEST_F(TreeFields, AnAimPointFromTheTreeIsAimedAtAndOutlivesTheTask) {
+    OrdinaryMonster& monster = Monster({0, 0, -4});
+    const engine::Ref<engine::Node> mark = &engine::NewNode("Mark", &monster.node());
+    mark->SetPosition(monster.node().Find("point_Fire")->position() + Vec3{6, 0, 0});
+    Perform(monster, "{AIAttackFoward: {aimPoint: Mark}}");
+    EXPECT_THAT(EnemyBulletYaws(), ElementsAre(testing::AllOf(testing::Gt(80), testing::Lt(100))));
+
+    Begin(monster, "{AIAim: {aimTime: 9, aimPoint: Mark}}");
+    Step(2);
+    const auto* line = monster.node().GetInChildren<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_THAT(line->points.back(), IsNear(mark->position(), 0.01f));
+    EXPECT_EQ(CountNodes("AimPoint", engine::Among::All), 0);
+    Begin(monster, "AIBattleIdle");
+    Step(2);
+    EXPECT_TRUE(mark);
 }
 
 }  // namespace

@@ -45,7 +45,14 @@ void GunTask::Activated() {
     if (!point_Fire) point_Fire = &node();
 }
 
-void GunTask::Discarded() { engine::Destroy(aimPoint.get()); }
+void GunTask::Discarded() { engine::Destroy(ownAimPoint.get()); }
+
+bool GunTask::MakeAimPoint(engine::Node* parent) {
+    if (aimPoint) return false;
+    ownAimPoint = &engine::NewNode(kAimPointName, parent);
+    aimPoint = ownAimPoint;
+    return true;
+}
 
 void GunTask::TurnToHero() const {
     const Vec3 toHero = engine::Flat(Hero().position() - point_Fire->position());
@@ -57,12 +64,15 @@ void GunTask::TurnToHero() const {
 
 void AIAim::Describe(engine::Fields& field) {
     field("aimTime", aimTime);
+    field("effectName", effectName);
+    field("aimDistance", aimDistance);
+    field("aimPoint", aimPoint);
     GunTask::Describe(field);
 }
 
 void AIAim::Activated() {
     GunTask::Activated();
-    aimPoint = &engine::NewNode(kAimPointName);
+    MakeAimPoint(nullptr);
     Abillity->OnDispose.Add({this, &AIAim::OnDispose});
 }
 
@@ -104,6 +114,13 @@ void AIAim::OnDispose() {
     lineEffect = nullptr;
 }
 
+void ShotTask::Describe(engine::Fields& field) {
+    field("attackInterval", attackInterval);
+    field("playAttackTime", playAttackTime);
+    field("BulletType", BulletType);
+    GunTask::Describe(field);
+}
+
 int ShotTask::GetSkillId() { return SkillConfig::Enemy_Attack; }
 
 SkillData ShotTask::GetSkill() {
@@ -131,10 +148,16 @@ engine::Routine ShotTask::Shoot(std::shared_ptr<BaseSkill> skill) {
     state = Phase::Fired;
 }
 
+void AIAttackFoward::Describe(engine::Fields& field) {
+    field("aimPoint", aimPoint);
+    ShotTask::Describe(field);
+}
+
 void AIAttackFoward::Activated() {
     ShotTask::Activated();
-    aimPoint = &engine::NewNode(kAimPointName, &node());
-    aimPoint->SetPosition(node().position() + node().forward() * kForwardAimDistance);
+    if (MakeAimPoint(&node())) {
+        aimPoint->SetPosition(node().position() + node().forward() * kForwardAimDistance);
+    }
 }
 
 void AIAttackFoward::AnimateShot() const { Animation().CrossFade(kAttackState, kShotFade); }

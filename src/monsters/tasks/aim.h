@@ -15,6 +15,9 @@ class WeaponLine;
 class GunTask : public ActionBase {
 public:
     float freeRotationSpeed = 10;  ///< The share of the remaining turn that is made in a second.
+    /// For the tasks that need one. Unless the tree gives it, the task makes its own, which ends
+    /// with the task.
+    engine::Ref<engine::Node> aimPoint;
 
     void Describe(engine::Fields& field) override;
 
@@ -23,15 +26,22 @@ protected:
     void Discarded() override;
     /// Eases the monster round until its fire point looks at the hero.
     void TurnToHero() const;
+    /// Gives the task an aim point of its own, under `parent`, unless the tree gave one. True when
+    /// it did.
+    bool MakeAimPoint(engine::Node* parent);
 
     engine::Ref<engine::Node> point_Fire;  ///< The monster itself where it has no such child.
-    engine::Ref<engine::Node> aimPoint;    ///< Made by the tasks that need one; it ends with them.
+
+private:
+    engine::Ref<engine::Node> ownAimPoint;
 };
 
 /// Tracks the hero for a time, with a line to whatever the shot would hit.
 class AIAim final : public GunTask {
 public:
     engine::Shared<float> aimTime;
+    engine::Shared<std::string> effectName;  ///< Trees may give it; the line is always the same.
+    float aimDistance = 10;                  ///< Replaced at each start by the attack distance.
 
     void Describe(engine::Fields& field) override;
     /// Gives the line back, if it holds one.
@@ -47,13 +57,18 @@ private:
 
     engine::Ref<WeaponLine> lineEffect;
     float mTime = 0;  ///< Seconds left.
-    float aimDistance = 0;
 };
 
 /// One volley of the role's weapon, after the role's fire delay. It flies toward where the target
 /// was when that wait began.
 class ShotTask : public GunTask {
 public:
+    // Trees may give these, but they change nothing.
+    float attackInterval = 3;
+    float playAttackTime = 0.7f;
+    engine::Shared<int> BulletType;
+
+    void Describe(engine::Fields& field) override;
     static int GetSkillId();
     static SkillData GetSkill();
 
@@ -73,8 +88,12 @@ private:
     Phase state = Phase::Ready;
 };
 
-/// Fires straight ahead.
+/// Fires straight ahead, or at the tree's aim point.
 class AIAttackFoward final : public ShotTask {
+public:
+    void Describe(engine::Fields& field) override;
+
+private:
     void Activated() override;
     engine::Node* Target() const override { return aimPoint; }
     void AnimateShot() const override;

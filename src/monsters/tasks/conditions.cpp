@@ -52,8 +52,18 @@ void AI::WalkFront() const {
 
 Status AIOut::Tick() { return DoneIf(DistanceToHero(node()) > attackRange && IsInView(node())); }
 
+void WithinDistance::Describe(engine::Fields& field) {
+    field("magnitude", magnitude);
+    ConditionalBase::Describe(field);
+}
+
 Status WithinDistance::Tick() {
     return Answer(DistanceToHero(node()) <= Attributes().AttackDistance && IsInView(node()));
+}
+
+void AIAttack::Describe(engine::Fields& field) {
+    field("playAttackTime", playAttackTime);
+    ConditionalBase::Describe(field);
 }
 
 void DistanceRoleJudge::Describe(engine::Fields& field) {

@@ -12,8 +12,12 @@ namespace game {
 class RangeCondition : public engine::Task {
 public:
     float attackRange = 7;
+    float attackInterval = 3;  ///< Trees may give it, but nothing that these tasks do reads it.
 
-    void Describe(engine::Fields& field) override { field("attackRange", attackRange); }
+    void Describe(engine::Fields& field) override {
+        field("attackRange", attackRange);
+        field("attackInterval", attackInterval);
+    }
     /// Looks up the figure's animator.
     virtual void FindSprite();
 
@@ -44,11 +48,22 @@ class AIOut final : public RangeCondition {
 
 /// Succeeds when the monster is in view with the hero within the role's attack distance.
 class WithinDistance final : public ConditionalBase {
+public:
+    engine::Shared<float> magnitude{5};  ///< Trees may give it; the role's distance decides.
+
+    void Describe(engine::Fields& field) override;
+
+private:
     engine::Status Tick() override;
 };
 
 /// Always succeeds.
-class AIAttack final : public ConditionalBase {};
+class AIAttack final : public ConditionalBase {
+public:
+    float playAttackTime = 0.7f;  ///< Trees may give it, but nothing reads it.
+
+    void Describe(engine::Fields& field) override;
+};
 
 /// Waits until the hero is within a distance.
 class DistanceRoleJudge final : public ActionBase {

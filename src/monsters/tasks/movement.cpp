@@ -53,12 +53,13 @@ Status AIMoveAngle::Tick() {
 void WanderBase::Describe(engine::Fields& field) {
     field("attackInterval", attackInterval);
     field("radius", radius);
+    field("_lockStateTime", _lockStateTime);
     ActionBase::Describe(field);
 }
 
 void WanderBase::Activated() {
     ActionBase::Activated();
-    Reset();
+    _lockStateTime = engine::Shared<float>(attackInterval);
 }
 
 Status WanderBase::Tick() {
@@ -68,7 +69,7 @@ Status WanderBase::Tick() {
         Plan();
     }
     if (!IsOwnerDead() && !Advance()) _lockStateTime = 0;
-    _lockStateTime -= engine::Time().delta;
+    *_lockStateTime -= engine::Time().delta;
     if (_lockStateTime > 0) return Status::Running;
     _lockStateTime = RandomBetween(kShortestSpell, attackInterval);
     _isActive = false;
@@ -88,6 +89,12 @@ bool AIMoveRandom::Advance() {
     if (engine::Distance(target, GroundPoint()) < kArrivalDistance) return false;
     WalkToward(target);
     return true;
+}
+
+void AIMoveToTarget::Describe(engine::Fields& field) {
+    WanderBase::Describe(field);
+    field("_nearRadius", _nearRadius);
+    field("_farRadius", _farRadius);
 }
 
 Status AIMoveToTarget::Tick() { return IsOwnerDead() ? Status::Failure : WanderBase::Tick(); }

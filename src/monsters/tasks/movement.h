@@ -29,6 +29,9 @@ class WanderBase : public ActionBase {
 public:
     float attackInterval = 3;  ///< Seconds of the first spell, and the most for a later one.
     float radius = 6;          ///< Of the circle around the hero.
+    /// Seconds left of this spell. A tree may give it, but the first spell takes a variable of its
+    /// own, which holds `attackInterval`.
+    engine::Shared<float> _lockStateTime;
 
     void Describe(engine::Fields& field) override;
 
@@ -47,7 +50,6 @@ private:
     void Activated() override;
     void Reset() override { _lockStateTime = attackInterval; }
 
-    float _lockStateTime = 0;  ///< Seconds left of this spell.
     bool _isActive = false;
 };
 
@@ -65,6 +67,15 @@ enum class AIMoveType {
 
 /// Walks until the hero is at the role's attack distance.
 class AIMoveToTarget final : public WanderBase {
+public:
+    // Trees may give these, but nothing reads them.
+    engine::Shared<float> _nearRadius{5};
+    engine::Shared<float> _farRadius{5};
+
+    /// After the shared fields, so that a tree's single value is still `attackInterval`.
+    void Describe(engine::Fields& field) override;
+
+private:
     engine::Status Tick() override;
     void Plan() override;
     bool Advance() override;
