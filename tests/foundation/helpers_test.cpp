@@ -1,5 +1,7 @@
 #include <map>
+#include <set>
 
+#include "engine/support/entropy.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
 #include "foundation/debug/debug_toggle.h"
@@ -58,6 +60,24 @@ TEST_F(Helpers, AFaultyWeightedCellIsLoggedAndPicksNothing) {
         EXPECT_EQ(MyUtils::GetIdRandomInWeight(cell), 0) << cell;
         EXPECT_EQ(TakeErrors().size(), 1u) << cell;
     }
+}
+
+TEST_F(Helpers, ANewItemIdIsPositiveAndHasNineteenDigits) {
+    // The GUID's version nibble leads the id: 0100, then 60 random bits.
+    constexpr std::int64_t kLeast = std::int64_t{1} << 62;
+    constexpr std::int64_t kBound = kLeast + (std::int64_t{1} << 60);
+    std::set<std::int64_t> ids;
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        engine::Local<engine::Entropy>().Seed(seed);
+        for (int draw = 0; draw < 1000; ++draw) {
+            const std::int64_t id = MyUtils::CreateUUId();
+            ASSERT_GE(id, kLeast) << "seed " << seed << ", draw " << draw;
+            ASSERT_LT(id, kBound) << "seed " << seed << ", draw " << draw;
+            ASSERT_EQ(std::to_string(id).size(), 19u) << id;
+            ids.insert(id);
+        }
+    }
+    EXPECT_EQ(ids.size(), 3000u);
 }
 
 TEST(Angles, HeadingsRunClockwiseFromUpAndAreCut) {

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <climits>
 
 #include "combat/records/player_role_info.h"
 #include "combat/records/role_attributes.h"
+#include "engine/support/entropy.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/prefs/crypto_prefs.h"
 #include "support/event_log.h"
@@ -160,6 +163,29 @@ TEST_F(Equipment, DamagedSaveTextLosesNothing) {
     EXPECT_EQ(SavedWorn(), "6;1;2;9;");
 }
 
+TEST_F(Equipment, ItemsUnderOldIdsStayOwnedWornAndTradeable) {
+    // Earlier saves hold ids of either sign and of any length. They are never rewritten.
+    constexpr std::int64_t kOldPistol = -6'917'529'027'641'081'857;
+    constexpr std::int64_t kOldHat = 72'057'594'037'927'936;
+    LaunchWith(fmt::format("{},{},1,0;{},{},1,1;", kOldPistol, kPistol, kOldHat, kHat),
+               fmt::format("{};{};", kOldPistol, kOldHat));
+    EXPECT_TRUE(Bag().IsPlayerEquipById(kOldPistol));
+    EXPECT_TRUE(Bag().IsPlayerEquipById(kOldHat));
+    EXPECT_EQ(Record().EquipWeaponId, "1");
+
+    Record().AddGold(100);
+    Bag().UpgradeEquip(kOldPistol);
+    Bag().RemoveEquip(kOldHat);
+    Bag().AddEquip(kVest);
+    const std::int64_t vest = Bag().GetEquipByType(EQUIP_TYPE::CLOTHES).at(0)->Id;
+    Launch();
+    EXPECT_EQ(SavedItems(), fmt::format("{},1,2,0;{},3,1,1;", kOldPistol, vest));
+    EXPECT_EQ(SavedWorn(), fmt::format("{};", kOldPistol));
+    const EquipPtr pistol = Bag().GetEquip(kOldPistol);
+    ASSERT_TRUE(pistol);
+    EXPECT_EQ(pistol->Lv, 2);
+}
+
 TEST_F(Equipment, ASecondWeaponTakesTheFirstOff) {
     const auto bare = Stats();
     Bag().AddEquip(1, kRifle);
@@ -297,6 +323,30 @@ TEST_F(Equipment, TheFirstLessonThatIsDueStarts) {
         GuideManager::Instance().CheckGuide();
         EXPECT_EQ(GuideManager::Instance().GuideType, lesson);
         EXPECT_EQ(CryptoPrefs::GetInt("EQUIP_PUTON"), worn.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(Equipment, TheUpgradeAndSaleLessonsTakeNewItems) {
+    const auto lessonAfterRestart = [this] {
+        Launch();
+        GuideManager& guide = GuideManager::Instance();
+        guide.CheckGuide();
+        return std::pair(guide.GuideType, guide._guideEquipId);
+    };
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(seed);
+        CryptoPrefs::DeleteAll();
+        Launch();
+        engine::Local<engine::Entropy>().Seed(seed);
+        Bag().AddEquip(kPistol);
+        Bag().AddEquip(kPistol);
+        const std::vector<std::int64_t> ids = Ids(Bag().GetEquipByType(EQUIP_TYPE::WEAPON));
+        Record().AddGold(100);
+        GuideManager::Instance().SaveGuideType(Guide_TYPE::EQUIP_PUTON);
+
+        EXPECT_EQ(lessonAfterRestart(), std::pair(Guide_TYPE::EQUIP_UPGRADE, ids.at(0)));
+        GuideManager::Instance().SaveGuideType(Guide_TYPE::EQUIP_UPGRADE);
+        EXPECT_EQ(lessonAfterRestart(), std::pair(Guide_TYPE::EQUIP_SALE, ids.at(1)));
     }
 }
 

@@ -35,7 +35,9 @@ std::uint64_t Entropy::Bits() {
 Entropy::Guid Entropy::NewGuid() {
     Guid guid;
     Fill(guid);
-    guid[6] = (guid[6] & 0x0f) | 0x40;  // Version 4: random.
+    // The standard byte form keeps the first three groups little-endian, so the version (4,
+    // random) is the high nibble of byte 7.
+    guid[7] = (guid[7] & 0x0f) | 0x40;
     guid[8] = (guid[8] & 0x3f) | 0x80;
     return guid;
 }

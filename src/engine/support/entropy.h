@@ -22,6 +22,7 @@ public:
     /// Cryptographic bytes, unless seeded.
     void Fill(std::span<std::uint8_t> bytes);
     std::uint64_t Bits();
+    /// A random GUID in its standard byte form.
     Guid NewGuid();
 
     /// Milliseconds since 1970-01-01 UTC.

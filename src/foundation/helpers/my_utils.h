@@ -30,6 +30,8 @@ struct MyUtils : AngleUtils {
     static int GetRandomSeed();
     /// From `minNum` up to but without `maxNum`; `minNum` when the two are equal.
     static int GetRandomNum(int minNum, int maxNum);
+    /// A new item id: the first 8 bytes of a new GUID, read little-endian. Its top four bits are
+    /// 0100, so it is at least 2^62, below 2^62 + 2^60, and 19 digits long.
     static std::int64_t CreateUUId();
 
     /// A copy of the template at the resource path `name`; none when that is missing.
