@@ -146,7 +146,7 @@ TEST_F(Equipment, ARunsCopyNeverChangesThePersistentRecord) {
 }
 
 TEST_F(Equipment, DamagedSaveTextLosesNothing) {
-    const std::string unreadable = "x,1,1,0;5,1;6,404,2,1;7,7,1,0;8,8,1,0;1,2,9,1;";
+    const std::string unreadable = "x,1,1,0;5,1;6,404,2,1;7,7,1,0;8,8,1,0;";
     // Item 6 cannot be read, but stays worn; item 12 is nowhere.
     LaunchWith("1,1,2,0;;" + unreadable + "2,3,1", "1;junk;6;12;2;");
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(
@@ -161,6 +161,21 @@ TEST_F(Equipment, DamagedSaveTextLosesNothing) {
     TakeErrors();
     EXPECT_EQ(SavedItems(), "1,1,2,0;2,3,1,0;9,4,1,1;" + unreadable);
     EXPECT_EQ(SavedWorn(), "6;1;2;9;");
+}
+
+TEST_F(Equipment, AGroupThatRepeatsALoadedIdIsDropped) {
+    // Item 5 cannot be read at first, but can later on; item 7 can never be read.
+    LaunchWith("1,1,2,0;5,404,1,0;1,3,9,1;5,4,1,0;7,404,1,0;", "1;");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("5,404,1,0"), HasSubstr("1,3,9,1"),
+                                                     HasSubstr("7,404,1,0")}));
+    EXPECT_EQ(Bag().GetEquip(1)->ConfigId, kPistol);
+    EXPECT_EQ(SavedItems(), "1,1,2,0;5,4,1,0;7,404,1,0;");
+
+    Bag().RemoveEquip(1);
+    Launch();
+    TakeErrors();
+    EXPECT_FALSE(Bag().EquipStoreDict.Contains(1));
+    EXPECT_EQ(SavedItems(), "5,4,1,0;7,404,1,0;");
 }
 
 TEST_F(Equipment, ItemsUnderOldIdsStayOwnedWornAndTradeable) {

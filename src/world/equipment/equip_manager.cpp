@@ -73,14 +73,23 @@ void EquipManager::InitEquipStore() {
     if (DEBUG_EQUIP() && EquipStoreDict.empty()) GrantDebugItems();
 
     unreadableGroups.clear();
+    std::vector<std::string> unloaded;
     const auto saved = Hero().GetPlayerValue<std::string>(KEY_EQUIPLIST);
     for (const std::string& group : engine::Split(saved, ';')) {
         if (group.empty()) continue;
-        if (const EquipPtr item = ReadItem(group); item && EquipStoreDict.Add(item->Id, item)) {
-            continue;
+        const EquipPtr item = ReadItem(group);
+        if (!item || !EquipStoreDict.Add(item->Id, item)) unloaded.push_back(group);
+    }
+    // A kept group never shares the id of a loaded item: it would load in its place once that item
+    // is sold.
+    for (const std::string& group : unloaded) {
+        if (const auto id = IdOfGroup(group); id && EquipStoreDict.Contains(*id)) {
+            engine::LogError("The saved item \"{}\" repeats the id of a loaded one; it is dropped",
+                             group);
+        } else {
+            engine::LogError("The saved item \"{}\" cannot be loaded; it stays in the save", group);
+            unreadableGroups.push_back(group);
         }
-        engine::LogError("The saved item \"{}\" cannot be loaded; it stays in the save", group);
-        unreadableGroups.push_back(group);
     }
 }
 

@@ -81,8 +81,8 @@ private:
     /// 0 when the slot is empty or its item lacks the prop.
     std::int64_t WornInitValue(int equipType, int propId) const;
 
-    /// Groups of the saved text that could not be loaded. They are written back as they were, in
-    /// case a later version can read them.
+    /// Groups of the saved text that could not be loaded, but for those that repeat the id of a
+    /// loaded item. They are written back as they were, in case a later version can read them.
     std::vector<std::string> unreadableGroups;
     /// The worn ones among them. They are written before the others, so that an item worn in the
     /// same slot since then wins once they can be read again.
