@@ -60,6 +60,10 @@ TEST_F(Helpers, AFaultyWeightedCellIsLoggedAndPicksNothing) {
         EXPECT_EQ(MyUtils::GetIdRandomInWeight(cell), 0) << cell;
         EXPECT_EQ(TakeErrors().size(), 1u) << cell;
     }
+    for (const std::vector<int>& weights : {std::vector{5, -6}, {0, 2147483647, 1}}) {
+        EXPECT_EQ(ExtendTools::ListIntRandIndexForWeight(weights), 0);
+        EXPECT_EQ(TakeErrors().size(), 1u) << testing::PrintToString(weights);
+    }
 }
 
 TEST_F(Helpers, ANewItemIdIsPositiveAndHasNineteenDigits) {

@@ -1,11 +1,15 @@
 #include "foundation/helpers/extend_tools.h"
 
+#include <fmt/format.h>
+
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/material.h"
 #include "engine/storage/cipher.h"
+#include "engine/support/log.h"
 #include "engine/support/text.h"
 #include "engine/support/utf8.h"
 #include "engine/widgets/widget.h"
@@ -179,7 +183,12 @@ void ExtendTools::Reset(Node& trans) {
 }
 
 int ExtendTools::ListIntRandIndexForWeight(const std::vector<int>& mFromList) {
-    int rest = MyUtils::GetRandomNum(0, std::reduce(mFromList.begin(), mFromList.end()));
+    const std::int64_t total = std::reduce(mFromList.begin(), mFromList.end(), std::int64_t{0});
+    if (total < 0 || total > std::numeric_limits<int>::max()) {
+        engine::LogError("[zr] the weights [{}] have no usable total", fmt::join(mFromList, ","));
+        return 0;
+    }
+    std::int64_t rest = MyUtils::GetRandomNum(0, static_cast<int>(total));
     for (int index = 0; index < std::ssize(mFromList); ++index) {
         if ((rest -= mFromList[index]) < 0) return index;
     }

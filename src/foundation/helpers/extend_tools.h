@@ -64,7 +64,8 @@ struct ExtendTools {
     /// Puts a node at its parent's origin, unturned and at scale 1.
     static void Reset(engine::Node& trans);
 
-    /// The index picked by exactly these weights; 0 when they are all 0.
+    /// The index picked by exactly these weights; 0 when they are all 0. Weights whose sum is
+    /// negative or beyond an int are logged, and give 0.
     static int ListIntRandIndexForWeight(const std::vector<int>& mFromList);
     /// The time of day eight hours ahead of UTC.
     static DateTime MillisecondsToDateTime(std::int64_t milliseconds);
