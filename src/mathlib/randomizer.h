@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/support/math.h"
@@ -52,13 +53,15 @@ int GetRandomEnumAsInt(int minEnumValue, int maxEnumValue) {
     return GetRandomInt(minEnumValue, maxEnumValue);
 }
 
-/// An element from `minIndex` on. With none there it draws nothing and gives a default element.
+/// The element at `GetRandomIndex(size, minIndex)`, a negative `minIndex` counting as 0. From
+/// `minIndex` at or past the end, that index runs from there down to the last element; a draw
+/// that falls outside the array, as every draw from an empty one does, gives a default element.
 template <MathUtils::Array Values>
 typename Values::value_type GetRandomEntry(const Values& array, int minIndex = 0) {
     const int length = static_cast<int>(array.size());
-    if (minIndex < 0) minIndex = 0;
-    if (minIndex >= length) return {};
-    return array[GetRandomIndex(length, minIndex)];
+    const int index = GetRandomIndex(length, std::max(minIndex, 0));
+    if (index < 0 || index >= length) return {};
+    return array[index];
 }
 
 /// An element up to `maxIndex`. With none there it draws nothing and gives a default element.

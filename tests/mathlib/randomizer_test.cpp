@@ -30,14 +30,19 @@ TEST_F(RandomDraws, ASeedFixesEveryDrawInOrder) {
     SeedRandom(42);
     engine::Random twin(42);
     const auto sign = [&] { return twin.Unit() <= 0.5f ? 1 : -1; };
+    const auto unit = [&] { return engine::Vec3{twin.Unit(), twin.Unit(), twin.Unit()}; };
+    const std::vector<int> entries{10, 20, 30};
     for (int i = 0; i < 10; ++i) {
         const float magnitude = 2 + twin.Unit();
         EXPECT_FLOAT_EQ(GetRandomSigned(2, 3), magnitude * sign());
-        const engine::Vec3 unit{twin.Unit(), twin.Unit(), twin.Unit()};
         EXPECT_THAT(GetRandomVector3(1, 2, 3, true),
-                    IsNear((2.f * unit - 1.f) * engine::Vec3(1, 2, 3)));
+                    IsNear((2.f * unit() - 1.f) * engine::Vec3(1, 2, 3)));
+        EXPECT_THAT(GetRandomVector3(1, 2, 3), IsNear(unit() * engine::Vec3(1, 2, 3)));
         EXPECT_EQ(GetRandomOne(), i % 2 == 0 ? -1 : 1);
         EXPECT_EQ(RandomEntry(std::vector<int>()), 0);
+        // From past the last entry the draw falls on the last one.
+        EXPECT_EQ(GetRandomEntry(entries, 3), 30);
+        twin.Unit();
     }
 }
 
@@ -63,7 +68,9 @@ TEST_F(RandomDraws, IntsAndEntriesStayInRange) {
         {Seen([] { return GetRandomInt(kIntMax, kIntMax); }), {kIntMax}},
         {Seen([] { return GetRandomInt(1.f, 3.f); }), {1, 2}},
         {Seen([&] { return GetRandomEntry(entries, 1); }), {20, 30}},
-        {Seen([&] { return GetRandomEntry(entries, 3); }), {0}},
+        {Seen([&] { return GetRandomEntry(entries, 3); }), {30}},
+        {Seen([&] { return GetRandomEntry(entries, 9); }), {0, 30}},
+        {Seen([] { return GetRandomEntry(std::vector<int>()); }), {0}},
         {Seen([&] { return RandomEntry(entries, 1); }), {10, 20}},
         {Seen([&] { return RandomEntry(&entries, 9); }), {10, 20, 30}},
         {Seen([&] { return RandomEntry(entries, -1) + RandomEntry(absent); }), {0}},
