@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/support/random.h"
@@ -93,16 +94,58 @@ TEST(RandomShapes, AppetiteAndTrust) {
 
 using Choosers = RandomDraws;
 
-TEST_F(Choosers, AConfirmedPickDiffersFromTheTwoBefore) {
+TEST_F(Choosers, AConfirmedPickDiffersFromTheTwoBeforeButMayRepeatTheThird) {
+    // The memory has three places, and a confirmed pick takes two of them.
     RandomIndex chooser(4);
-    int older = -1, last = -1;
+    int recent[3] = {-1, -1, -1};  // The newest last.
+    std::set<bool> repeatsTheThird;
     const auto pick = [&] {
         const int next = chooser.GetNext();
-        EXPECT_TRUE(next != last && next != older);
-        older = std::exchange(last, next);
+        EXPECT_TRUE(next != recent[2] && next != recent[1]);
+        if (recent[0] >= 0) repeatsTheThird.insert(next == recent[0]);
+        std::shift_left(std::begin(recent), std::end(recent), 1);
+        recent[2] = next;
         return next;
     };
     EXPECT_THAT(Seen(pick), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(repeatsTheThird, ElementsAre(false, true));
+}
+
+TEST_F(Choosers, ARememberedDrawStepsUpToTheNextFreeValue) {
+    struct Case {
+        std::vector<int> remembered;
+        int stepsTo;
+    };
+    for (const auto& [remembered, stepsTo] : {Case{{3, 4, 5, 6, 7}, 8}, {{7, 8, 9}, 0}}) {
+        int stepped = 0;
+        for (int seed = 0; seed < 60; ++seed) {
+            SeedRandom(seed);
+            const int drawn = GetRandomInt(0, 9);
+            const bool isRemembered = std::ranges::count(remembered, drawn) > 0;
+            stepped += isRemembered;
+
+            RandomIndex chooser(10);
+            for (const int value : remembered) chooser.ForceTo(value);
+            SeedRandom(seed);
+            EXPECT_EQ(chooser.GetNext(), isRemembered ? stepsTo : drawn) << "drawn " << drawn;
+        }
+        EXPECT_GT(stepped, 0);
+    }
+}
+
+TEST_F(Choosers, WhenEveryValueIsRememberedTheMemoryStartsAfresh) {
+    // Two positions, two places: after two picks both are remembered, so the third is drawn
+    // plainly and the memory forgets all but it. The fourth must then be the other position.
+    RandomIndexConfirmed chooser(2);
+    std::set<bool> plainRepeats;
+    int last = -1;
+    for (int pair = 0; pair < kDraws / 2; ++pair) {
+        const int plain = chooser.GetNextUnconfirmed();
+        if (last >= 0) plainRepeats.insert(plain == last);
+        last = chooser.GetNextUnconfirmed();
+        ASSERT_NE(last, plain) << "pair " << pair;
+    }
+    EXPECT_THAT(plainRepeats, ElementsAre(false, true));
 }
 
 TEST_F(Choosers, UnconfirmedPicksTakeOnePlaceUntilConfirmed) {
