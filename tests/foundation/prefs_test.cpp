@@ -58,14 +58,16 @@ TEST_F(Preferences, AnUndecodableEntryIsReportedAndKeptBeforeItIsOverwritten) {
     CryptoPrefs::SetInt("gold", 8);
     store->SetString(hash, "c2hvcnQ=");  // Less than a block, and never read.
     CryptoPrefs::SetInt("gold", 9);
-    store->SetString(hash, "AAAAAAAAAAAAAAAAAAAAAA==");  // A whole block, of noise.
+    // A whole block, which deciphers under any key to bytes that are no text.
+    const std::string noise = CryptoUtil::Encrypt("\xff\xfe noise");
+    store->SetString(hash, noise);
     EXPECT_EQ(CryptoPrefs::GetInt("gold", 7), 7);
     CryptoPrefs::SetInt("gold", 9);
 
     EXPECT_EQ(TakeErrors().size(), 3u);
     EXPECT_EQ(store->GetString(hash + ".damaged-1"), "not Base64!");
     EXPECT_EQ(store->GetString(hash + ".damaged-2"), "c2hvcnQ=");
-    EXPECT_EQ(store->GetString(hash + ".damaged-3"), "AAAAAAAAAAAAAAAAAAAAAA==");
+    EXPECT_EQ(store->GetString(hash + ".damaged-3"), noise);
     EXPECT_EQ(CryptoPrefs::GetInt("gold"), 9);
 }
 

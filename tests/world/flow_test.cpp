@@ -56,14 +56,14 @@ TEST_F(Flow, OnlyASaveOfAnotherVersionIsWiped) {
 
 TEST_F(Flow, AVersionThatDeciphersToNoiseWipesNothing) {
     const std::string hash = CryptoPrefs::GetHash("_KEY_VERSION");
-    std::string altered = CryptoUtil::Encrypt("1.0.2");
-    altered[0] = altered[0] == 'A' ? 'B' : 'A';
-    store->SetString(hash, altered);
+    // Under any key, it deciphers to bytes that are no text.
+    const std::string noise = CryptoUtil::Encrypt("1.0.\xff");
+    store->SetString(hash, noise);
     CryptoPrefs::SetInt("1Gold", 70);
     Boot();
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(RoleManager::PlayerRoleInfo()->Gold, 70);
-    EXPECT_EQ(store->GetString(hash + ".damaged-1"), altered);
+    EXPECT_EQ(store->GetString(hash + ".damaged-1"), noise);
 }
 
 TEST_F(Flow, TheReferenceResolutionFollowsTheScreensShape) {
