@@ -94,6 +94,7 @@ ID | Hp  | MaxHp | Defense | Attack | AttackDistance | MoveSpeed
 fan   | 1 |   |        |    | ShotPortCount | 2 |             |
 power | 1 |   | Attack | 5  |               |   | BulletSpeed |
 heart | 1 |   | MaxHp  | 50 |               |   |             |
+swift | 1 |   | MoveSpeed | 4 |            |   |             |
 hex   | 2 |   |        |    |               |   | BulletSpeed | -2
 dukes | 4 | 2 |        |    | BulletSpeed   | 1 |             |
 )"));

@@ -84,6 +84,24 @@ TEST_F(Volleys, LaterBulletsComeAtTheIntervalAndFlutter) {
     }
 }
 
+TEST_F(Volleys, EveryBulletCarriesItsWeaponsPierceAndPower) {
+    weapon().BulletCountPreColumn = 2;
+    for (const bool pierces : {true, false}) {
+        weapon().IsPierce = pierces;
+        weapon().Power = pierces ? 3 : 0;
+        Fire(Hero());
+        RunFor(0.05f);
+        for (const BaseBullet* bullet : Bullets()) {
+            EXPECT_EQ(bullet->IsPierce, pierces);
+            EXPECT_EQ(bullet->power, weapon().Power);
+            EXPECT_EQ(bullet->speed, 20);
+            EXPECT_EQ(bullet->range, 10);
+            EXPECT_EQ(bullet->node().tag, kHeros);
+        }
+        EXPECT_EQ(Collect(Yaw).size(), 2u);
+    }
+}
+
 TEST_F(Volleys, CriticalChanceCountsInWholePercent) {
     for (auto [rate, least, most] : {std::tuple{0.009f, 0, 0}, {0.5f, 70, 130}, {1.f, 200, 200}}) {
         HeroAttributes().CritRate = rate;

@@ -3,12 +3,16 @@
 #include "combat/hero/role.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/renderer.h"
+#include "engine/widgets/text.h"
 #include "foundation/app/constants.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "ui/floating/ui_item_blood.h"
 #include "ui/framework/ui_manager.h"
 #include "world/camera/camera_adjust.h"
 #include "world/camera/camera_follow.h"
+#include "world/drops/drop_goods.h"
+#include "world/drops/drop_manager.h"
 #include "world/equipment/equip_info.h"
 #include "world/flow/game_ctrl.h"
 
@@ -95,6 +99,11 @@ TEST_F(TheHero, WalksToTheFingerAtItsSpeedAndStopsWhenItLifts) {
     RunFor(0.5f);
     EXPECT_THAT(place(), IsNear(stopped, 0.05f));
     EXPECT_TRUE(Hero().IsWalking());
+
+    Hero().InitAddSkill("swift");
+    SteerTo(stopped + kForward * 9.f);
+    RunFor(0.5f);
+    EXPECT_NEAR(Distance(place(), stopped), 5, 0.2f) << "a skill's speed counts at once";
 }
 
 TEST_F(TheHero, LegsFollowTheWayItMoves) {
@@ -178,16 +187,20 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     ShootHero(25);
     EXPECT_EQ(HeroAttributes().Hp, 80);
     EXPECT_EQ(redFlashes, 1);
+    ShootHero(2);
+    EXPECT_EQ(HeroAttributes().Hp, 80) << "a defence above the harm heals nothing";
+    EXPECT_EQ(redFlashes, 1);
     EXPECT_FALSE(Touch(TagConfig::TAG_ENEMY_BULLET).activeSelf());
     EXPECT_EQ(HeroAttributes().Hp, 80);
 }
 
 TEST_F(TheHero, AMonstersTouchHurtsInFullOnceASecond) {
     PlaceMonster(kStart);
+    RunFor(0.8f);
     PlaceMonster(kStart);
     EXPECT_EQ(HeroAttributes().Hp, 85);
 
-    RunFor(1);
+    RunFor(0.2f);
     auto& corpse = PlaceMonster({0, 0, 0});
     corpse.SetState(StateConfig::STATE_DEATH);
     corpse.node().SetPosition(kStart);
@@ -221,6 +234,19 @@ TEST_F(TheHero, DiesOnceStaysDownAndOpensTheReport) {
     RunFor(0.5f);
     EXPECT_NE(Hero().animator->state(), "shuangqiang_death");
     EXPECT_TRUE(Hero().GetItemBlood()->node().active());
+}
+
+TEST_F(TheHero, TheHealthBarShowsASkillsMaximumAndComesBackWithARevive) {
+    const auto label = [] { return Hero().GetItemBlood()->node().Find("Text")->Get<Text>()->text; };
+    Hero().InitAddSkill("heart");
+    RunFor(1);
+    EXPECT_EQ(label(), "150/150");
+    Hero().ApplyDamage(150);
+    Step();
+    Hero().RevivePlayer();
+    RunFor(1);
+    EXPECT_TRUE(Hero().GetItemBlood()->node().active());
+    EXPECT_EQ(label(), "150/150");
 }
 
 TEST_F(TheHero, RevivesWithAShieldAgainstBulletsAndAGatling) {
@@ -269,6 +295,17 @@ TEST_F(TheHero, TheBartenderPausesTheGameAndTakesTheGatling) {
     EXPECT_TRUE(GameCtrl::Instance().IsPause());
     EXPECT_FALSE(ctrl().Gatlin_isUse);
     EXPECT_TRUE(IsShowing("ChooseSkillUIView"));
+}
+
+TEST_F(TheHero, PullsTheDropsWithinFiveUnits) {
+    for (auto [away, pulled] : {std::pair{Vec3{3, 0, 4.1f}, false}, {Vec3{3, 0, 4}, true}}) {
+        DropGoods& drop =
+            *DataManager::Instance().DropManager->CreateDropGoods({DROP_TYPE::GOLD, 5}, {}, 1);
+        RunFor(1);
+        drop.node().SetPosition(place() + away);
+        RunFor(1);
+        EXPECT_EQ(drop.IsAction(), !pulled) << away.z;
+    }
 }
 
 TEST_F(TheHero, HeadshotChanceCountsInWholeThousandths) {

@@ -56,11 +56,13 @@ TEST_F(Records, NamedChangesReadTheirValueAndKeepTheirBounds) {
 
     PlayerRoleAttributes a("1");
     a.ApplyChangeAttribute("CritRate", "0.05", true);
+    a.ApplyChangeAttribute("KillRate", "0.25", true);
     a.ApplyChangeAttribute("MoveSpeed", "7", false);
     a.ApplyChangeAttribute("Weight", "7", true);
     a.ApplyChangeAttributeByNameId("3", "2", true);
     a.ApplyChangeAttributeByNameId("99", "2", true);
-    EXPECT_THAT((std::vector{a.CritRate, a.MoveSpeed, a.Weight}), ElementsAre(0.05f, 0, 0));
+    EXPECT_THAT((std::vector{a.CritRate, a.KillRate, a.MoveSpeed, a.Weight}),
+                ElementsAre(0.05f, 0.25f, 0, 0));
     EXPECT_EQ(a.Defense, 7);
 }
 

@@ -29,6 +29,10 @@ protected:
                    "blink\t0\tstrike\t\t0\t1\t0\t0\t1\t7\t0\t0\t0\t0\n"
                    "lost\t0\tstrike\t\t0\t1\t0\t0\t1\t99\t0\t0\t0\t0\n"
                    "mute\t0\tnothing\tattack\t10\t0\t0\t0\t0\t0\t0\t99\t1\t1\n");
+        WriteTable("Skill_SkillData",
+                   "ID\tType\tChangeAttributeName\tChangeAttributeValue\tSkillBehaviorIds\n"
+                   "90\t2\tLifeCount\t1\t\n"
+                   "91\t2\tLifeCount\t10\tdash\n");
     }
 
     SkillBehavior& Start(const char* id, OrdinaryMonster& monster) {
@@ -86,6 +90,21 @@ TEST_F(SkillBehaviors, ADashKeepsToItsLaneAndEndsWithItsAction) {
     Finish("cut", boss);
     RunFor(1);
     EXPECT_NEAR(engine::Distance(boss.node().position(), before), 2, 0.2f);
+}
+
+TEST_F(SkillBehaviors, APlacedMonstersSkillsChangeItsNumbersButDashOnlyWhenUsed) {
+    OrdinaryMonster& boss = Boss({0, 0, 4});
+    EXPECT_EQ(AttributesOf(boss).LifeCount, 11);
+    RunFor(1.2f);
+    EXPECT_EQ(CountNodes(kLane), 0);
+    EXPECT_THAT(boss.node().position(), IsNear({0, 0, 4}, 0.01f));
+
+    RoleInfo& record = *boss.RoleInfo;
+    record.ApplySkillOnBattle(record.skillInfoList.at(1).get(), record.enemyWeaponInfos);
+    EXPECT_EQ(CountNodes(kLane), 1);
+    RunFor(1.2f);
+    EXPECT_THAT(boss.node().position(), IsNear({0, 0, -2}, 0.25f));
+    EXPECT_EQ(AttributesOf(boss).LifeCount, 21);
 }
 
 TEST_F(SkillBehaviors, AWatcherTurnsWithoutMoving) {
