@@ -69,8 +69,8 @@ ID | Type | AttributeId | InitSkillIds | PrefabPath            | WeaponId | Walk
 13 | 2    | missing     |              | Prefabs/Enemy/Monster | missing  | 0.5        | 1
 )"));
     WriteTable("Attribute_AttributeData", Tabbed(R"(
-ID | Hp  | MaxHp | Defense | Attack | AttackDistance | MoveSpeed
-1  | 100 | 100   | 5       | 10     | 10             | 6
+ID | Hp  | MaxHp | Defense | Attack | AttackDistance | MoveSpeed | Weight
+1  | 100 | 100   | 5       | 10     | 10             | 6         | 2
 11 | 55  | 55    | 0       | 15     | 12             | 2
 )"));
     const auto weaponRow = [](const char* id, const char* holders, const char* numbers) {
@@ -102,6 +102,7 @@ dukes | 4 | 2 |        |    | BulletSpeed   | 1 |             |
 ID | basicID | quality | initProps | upgradeProps | maxLv
 4  | 2       | 2       | 1,8       | 1,2          | 5
 16 | 6       | 1       | 2,40;3,1  | 2,10;3,1     | 5
+18 | 15      | 1       |           |              | 5
 )"));
 }
 

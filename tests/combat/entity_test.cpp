@@ -41,12 +41,14 @@ TEST_F(Entity, AStepAddedMidwayWaitsOnlyInTheFrameList) {
     Step(2);
     EXPECT_EQ(calls, "ppf");
 
+    entity.OnDispose.Add([&] { calls += 'd'; });
     entity.AddUpdateList([&] { entity.Dispose(); });
     entity.AddUpdateList([&] { calls += '!'; });
     Step();
     entity.node().SetActive(true);
     Step();
-    EXPECT_EQ(calls, "ppfpf");
+    entity.Dispose();
+    EXPECT_EQ(calls, "ppfpfdd") << "its dispose listeners stay";
 }
 
 TEST_F(Entity, AHitFlashesAndJoltsTheModelAndBothPass) {
@@ -56,8 +58,12 @@ TEST_F(Entity, AHitFlashesAndJoltsTheModelAndBothPass) {
     monster.ApplyShake({0, 5, 1}, 1);
     Step(2);
     EXPECT_GT(skin.GetColor(Material::kFlashColor).r, 0.2f);
-    EXPECT_GT(monster.sprite->localPosition().z, 0.05f);
     EXPECT_EQ(monster.sprite->localPosition().y, 0);
+    float farthest = 0;
+    for (int frame = 0; frame < 12; ++frame, Step()) {
+        farthest = std::max(farthest, monster.sprite->localPosition().z);
+    }
+    EXPECT_NEAR(farthest, 0.25f, 0.05f) << "half the power, at the height of its curve";
     RunFor(0.5f);
     EXPECT_EQ(skin.GetColor(Material::kFlashColor).r, 0);
     EXPECT_THAT(monster.sprite->localPosition(), IsNear({}));

@@ -3,6 +3,7 @@
 #include "combat/hero/role.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/renderer.h"
+#include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
 #include "foundation/app/constants.h"
 #include "foundation/data/data_manager.h"
@@ -14,6 +15,7 @@
 #include "world/drops/drop_goods.h"
 #include "world/drops/drop_manager.h"
 #include "world/equipment/equip_info.h"
+#include "world/equipment/equip_manager.h"
 #include "world/flow/game_ctrl.h"
 
 using namespace engine;
@@ -177,9 +179,14 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     const Material& jacket =
         looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
 
+    const auto jolt = [this] {
+        Step(2);
+        return Hero().avatar->node().localPosition().z;
+    };
     ShootHero(5);
     EXPECT_EQ(HeroAttributes().Hp, 100);
     EXPECT_EQ(redFlashes, 0);
+    EXPECT_EQ(jolt(), 0);
     EXPECT_EQ(jacket.color(), (Color{1, 0, 0, 1}));
     RunFor(0.3f);
     EXPECT_EQ(jacket.color(), kBlack);
@@ -187,6 +194,7 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     ShootHero(25);
     EXPECT_EQ(HeroAttributes().Hp, 80);
     EXPECT_EQ(redFlashes, 1);
+    EXPECT_LT(jolt(), -0.1f) << "it is shaken the way the bullet flew";
     ShootHero(2);
     EXPECT_EQ(HeroAttributes().Hp, 80) << "a defence above the harm heals nothing";
     EXPECT_EQ(redFlashes, 1);
@@ -247,6 +255,10 @@ TEST_F(TheHero, TheHealthBarShowsASkillsMaximumAndComesBackWithARevive) {
     RunFor(1);
     EXPECT_TRUE(Hero().GetItemBlood()->node().active());
     EXPECT_EQ(label(), "150/150");
+
+    Hero().ApplyDamage(50);
+    RunAgain();
+    EXPECT_EQ(Hero().GetItemBlood()->slider_HP->value(), 1) << "a new run's bar is full at once";
 }
 
 TEST_F(TheHero, RevivesWithAShieldAgainstBulletsAndAGatling) {
@@ -257,9 +269,23 @@ TEST_F(TheHero, RevivesWithAShieldAgainstBulletsAndAGatling) {
     ShootHero(50);
     Hero().ApplyDamage(10);
     EXPECT_EQ(HeroAttributes().Hp, 90);
-    RunFor(3);
+    RunFor(2.7f);
+    ShootHero(50);
+    EXPECT_EQ(HeroAttributes().Hp, 90);
+    RunFor(0.4f);
     ShootHero(50);
     EXPECT_EQ(HeroAttributes().Hp, 45);
+}
+
+TEST_F(TheHero, ItsHealingShieldAndGuardAreGoneInTheNextRun) {
+    Hero().ShowEffectDefenseGo();
+    Hero().PlayAddBloodEffect();
+    Hero().PlayReliveEffect();
+    RunAgain();
+    for (const Node* effect :
+         {Hero().EffectDefenseGo, Hero().EffectAddBloodGo, Hero().EffectReliveGo}) {
+        EXPECT_FALSE(effect->activeSelf()) << effect->name;
+    }
 }
 
 TEST_F(TheHero, TheGatlingLoadsFiresAndGivesTheImprovedWeaponBack) {
@@ -279,6 +305,17 @@ TEST_F(TheHero, TheGatlingLoadsFiresAndGivesTheImprovedWeaponBack) {
     EXPECT_EQ(weapon().ShotPortCount, 3);
     EXPECT_EQ(weapon().AttackSpeed, 0.5f);
     EXPECT_EQ(Hero().animator->controller()->name(), "shuangqiang");
+}
+
+TEST_F(TheHero, TheGatlingReportsEachStepOfItsUseTheLastIncluded) {
+    int reports = 0;
+    EventManager::Instance().AddListener(EventConfig::EVENT_GAME_GATLING_TIME, [&] { ++reports; });
+    ctrl().GetWeaponTimeEquip();
+    Step(3);
+    EXPECT_EQ(reports, 3);
+    ctrl().StopUseGatling();
+    Step(3);
+    EXPECT_EQ(reports, 4);
 }
 
 TEST_F(TheHero, TheGatlingEndsWithALostRun) {
@@ -343,6 +380,20 @@ TEST_F(TheHero, DragToShootCarriesItsNodeAndSpendsSpareBullets) {
     Step(9);
     EXPECT_NEAR(ctrl().playerObj->position().x, 5.625f / 2, 0.01f);
     EXPECT_EQ(FindAllTagged(TagConfig::TAG_PLAYER_BULLET).size(), 2u + 1);
+}
+
+TEST_F(TheHero, ARunDressesItInEveryWornSlot) {
+    EquipManager& inventory = *DataManager::Instance().EquipManager;
+    for (int item : {4, 18}) {
+        inventory.AddEquip(item, item);
+        inventory.PutOnEquip(item);
+    }
+    RunAgain();
+    EXPECT_THAT(Shown(looks().RightHandParent), ElementsAre("duke_R"));
+    EXPECT_THAT(
+        Shown(looks().ClothesParent),
+        testing::AllOf(testing::Contains("boots"), testing::Not(testing::Contains("xuezihuang"))));
+    EXPECT_EQ(weapon().WeaponId, "2");
 }
 
 TEST_F(TheHero, EachSlotShowsOneModel) {

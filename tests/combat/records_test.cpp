@@ -57,12 +57,13 @@ TEST_F(Records, NamedChangesReadTheirValueAndKeepTheirBounds) {
     PlayerRoleAttributes a("1");
     a.ApplyChangeAttribute("CritRate", "0.05", true);
     a.ApplyChangeAttribute("KillRate", "0.25", true);
+    a.ApplyChangeAttribute("AttackDistance", "2.5", true);
     a.ApplyChangeAttribute("MoveSpeed", "7", false);
     a.ApplyChangeAttribute("Weight", "7", true);
     a.ApplyChangeAttributeByNameId("3", "2", true);
     a.ApplyChangeAttributeByNameId("99", "2", true);
-    EXPECT_THAT((std::vector{a.CritRate, a.KillRate, a.MoveSpeed, a.Weight}),
-                ElementsAre(0.05f, 0.25f, 0, 0));
+    EXPECT_THAT((std::vector{a.CritRate, a.KillRate, a.AttackDistance, a.MoveSpeed, a.Weight}),
+                ElementsAre(0.05f, 0.25f, 12.5f, 0, 2));
     EXPECT_EQ(a.Defense, 7);
 }
 
@@ -111,6 +112,29 @@ TEST_F(Records, RestartRebuildsTheHeroFromTablesGoldAndEquipment) {
     inventory().UpgradeEquip(16);
     const int gold = saved().Gold;
     EXPECT_EQ(CryptoPrefs::GetInt("1Player_MaxHp"), 150) << "an upgrade saves the whole hero";
+    const RoleAttributes& a = *saved().RoleAttributes;
+    const WeaponInfo& w = *saved().WeaponInfo;
+    for (auto [key, value] : {std::pair{"Player_Hp", a.Hp},
+                              {"Player_Defense", a.Defense},
+                              {"Player_Attack", a.Attack},
+                              {"Player_LifeCount", a.LifeCount},
+                              {"BulletCountPreColumn", w.BulletCountPreColumn},
+                              {"ColumnCountPerShotPort", w.ColumnCountPerShotPort},
+                              {"ShotPortCount", w.ShotPortCount}}) {
+        EXPECT_EQ(CryptoPrefs::GetInt(std::string("1") + key), value) << key;
+    }
+    for (auto [key, value] : {std::pair{"Player_AttackDistance", a.AttackDistance},
+                              {"Player_CritRate", a.CritRate},
+                              {"Player_KillRate", a.KillRate},
+                              {"Player_MoveSpeed", a.MoveSpeed},
+                              {"BulletSpeed", w.BulletSpeed},
+                              {"ShotMutBulletInterval", w.ShotMutBulletInterval},
+                              {"ColumnDistance", w.ColumnDistance},
+                              {"AnglePerShotPort", w.AnglePerShotPort}}) {
+        EXPECT_EQ(CryptoPrefs::GetFloat(std::string("1") + key), value) << key;
+        EXPECT_TRUE(CryptoPrefs::HasKey(std::string("1") + key)) << key;
+    }
+    EXPECT_EQ(CryptoPrefs::GetString("PlayerId"), "1");
     EXPECT_EQ(CryptoPrefs::GetFloat("1BulletSpeed"), 25);
     EXPECT_FALSE(CryptoPrefs::HasKey("1AttackSpeed"));
     saved().RoleAttributes->Attack = 999;  // Saved at quit, and never read back.
@@ -152,6 +176,14 @@ TEST_F(Records, ARunNeverChangesThePersistentRecord) {
         EXPECT_TRUE(record->skillInfoList.empty());
     }
     EXPECT_FALSE(saved().BattleRoleObject);
+}
+
+TEST_F(Records, TheSameRoleIdKeepsTheRecordAndAnEmptyOneKeepsItToo) {
+    Hero().InitAddSkill("power");
+    for (const char* id : {"1", ""}) {
+        Hero().SetRoleId(id);
+        EXPECT_EQ(HeroAttributes().Attack, 15) << id;
+    }
 }
 
 TEST_F(Records, OnlyTheHerosWeaponReloadsItsNumbersOnAChange) {
