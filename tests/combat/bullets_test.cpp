@@ -119,6 +119,8 @@ TEST_F(Volleys, CriticalChanceCountsInWholePercent) {
 
 TEST_F(Volleys, AMonsterAimsWhereItsTargetStood) {
     auto& monster = PlaceMonster({4, 0, -8});
+    Fire(monster);
+    EXPECT_THAT(Collect(Yaw), ElementsAre(0)) << "without a target it fires ahead";
     monster.RoleInfo->WeaponInfo->SetBattleTargetTransform(&Hero().node());
     Fire(monster);
     ASSERT_TRUE(RunUntil([] { return HeroAttributes().Hp == 90; }, 2));

@@ -37,6 +37,23 @@ TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
     }
 }
 
+TEST_F(ShippedCombat, AWeaponTakesEveryVolleyNumberOfItsRow) {
+    for (const auto& row : Tables().GetWeapon_WeaponDataModelInstance().GetAllElements()) {
+        const PlayerWeaponInfo gun("1", row.ID);
+        EXPECT_THAT(
+            (std::vector{gun.AttackSpeed, gun.BulletSpeed, gun.ShotMutBulletInterval,
+                         gun.ColumnDistance, gun.AnglePerShotPort}),
+            testing::ElementsAre(row.AttackSpeed, row.BulletSpeed, row.ShotMutBulletInterval,
+                                 row.ColumnDistance, row.AnglePerShotPort))
+            << row.ID;
+        EXPECT_THAT(
+            (std::vector{gun.BulletCountPreColumn, gun.ColumnCountPerShotPort, gun.ShotPortCount}),
+            testing::ElementsAre(row.BulletCountPreColumn, row.ColumnCountPerShotPort,
+                                 row.ShotPortCount))
+            << row.ID;
+    }
+}
+
 TEST_F(ShippedCombat, EverySkillOfTheHeroChangesHowItFights) {
     const auto fighting = [] {
         const RoleAttributes& a = HeroAttributes();

@@ -223,11 +223,18 @@ TEST_F(Records, WeaponChangesNeedTheRightKindOfNumber) {
     EXPECT_EQ(weapon().AttackSpeed, 0.5f);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
+    skill.ApplyWeaponAttribute(weapon(), "AnglePerShotPort", "7.5");
+    EXPECT_EQ(weapon().AnglePerShotPort, 7.5f);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
     skill.ApplyWeaponAttribute(weapon(), "ColumnDistance", "0.5");
+    skill.ApplyWeaponAttribute(weapon(), "ShotPortCount", "0.5");
     skill.ApplyWeaponAttribute(weapon(), "AttackSpeed", "-0.7");
     EXPECT_EQ(weapon().ColumnDistance, 1);
+    EXPECT_EQ(weapon().ShotPortCount, 1);
     EXPECT_EQ(weapon().AttackSpeed, 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre("技能id:fan改变的武器属性值填写格式错误"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("技能id:fan改变的武器属性值填写格式错误",
+                                          "技能id:fan改变的武器属性值填写格式错误"));
 }
 
 TEST_F(Records, SkillsReachTheWeaponsThatTheOtherSideHoldsNow) {

@@ -1,7 +1,9 @@
 #include "combat/skills/skill_behavior.h"
 
 #include "engine/animation/animator.h"
+#include "engine/widgets/text.h"
 #include "support/monster_test.h"
+#include "ui/floating/ui_item_blood.h"
 #include "world/camera/camera_ctrl.h"
 
 namespace game {
@@ -67,6 +69,12 @@ TEST_F(SkillBehaviors, ABlowGoesThroughItsPosesAndHitsOnce) {
     EXPECT_THAT(posesAndDamage, ElementsAre(Pair(10, 0), Pair(11, 0), Pair(12, 40), Pair(13, 40)));
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(marker->active());
+    EXPECT_EQ(Hero().GetItemBlood()->node().Find("Text")->Get<engine::Text>()->text, "560/600");
+
+    HeroAttributes().Defense = 100;
+    Start("blow", boss);
+    RunFor(2);
+    EXPECT_EQ(HeroDamage(), 40) << "a defence above the blow heals nothing";
 }
 
 TEST_F(SkillBehaviors, SteppingOutOfTheCircleDodgesTheBlow) {
