@@ -14,6 +14,7 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
     EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(plain)), plain);
     EXPECT_THROW(cipher.Decrypt("half a block"), std::runtime_error);
     EXPECT_EQ(Md5Hex("_KEY_VERSION"), "e374b6a5d77243488b4dad505d78e5e7");
+    EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");  // Bytes below 0x10 keep their 0.
 }
 
 TEST(Base64, ReadsOnlyWhatItCouldHaveWritten) {

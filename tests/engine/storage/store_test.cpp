@@ -37,6 +37,44 @@ private:
     rlimit limit_;
 };
 
+/// How the disk takes a frame's commit.
+enum class Disk {
+    Sound,
+    Full,
+    /// The file is scribbled over first. The store finds that out when it next opens the file,
+    /// which it does after a failed commit.
+    Scribbled,
+};
+
+/// One frame's changes: "k=1" sets k, "-k" removes it, "*" removes everything.
+struct Frame {
+    const char* changes;
+    Disk disk = Disk::Sound;
+};
+
+void Change(Store& prefs, std::string_view changes) {
+    std::istringstream words{std::string(changes)};
+    for (std::string word; words >> word;) {
+        if (word == "*") {
+            prefs.RemoveAll();
+        } else if (word[0] == '-') {
+            prefs.Remove(word.substr(1));
+        } else {
+            prefs.SetInt(word.substr(0, 1), std::stoi(word.substr(2)));
+        }
+    }
+}
+
+/// The keys a to d, in the form that `Change` takes.
+std::string Held(const Store& prefs) {
+    std::string held;
+    for (const char* key : {"a", "b", "c", "d"}) {
+        if (!prefs.Has(key)) continue;
+        held += fmt::format("{}{}={}", held.empty() ? "" : " ", key, prefs.GetInt(key));
+    }
+    return held;
+}
+
 class StoreFile : public EngineTest {
 protected:
     void Reopen() {
@@ -84,6 +122,46 @@ TEST_F(StoreFile, RemovalsReachTheFile) {
     Reopen();
     EXPECT_FALSE(prefs->Has("b"));
     EXPECT_TRUE(prefs->Has("c"));
+}
+
+TEST_F(StoreFile, AReopenFindsWhatTheCommitsLeft) {
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"a wipe, then two frames", {{"a=1 b=1"}, {"*"}, {"c=1"}, {"d=1"}}, "c=1 d=1"},
+        {"a wipe alone", {{"a=1"}, {"*"}}, ""},
+        {"a wipe and changes in one frame", {{"a=1 b=1"}, {"* b=2 c=2"}}, "b=2 c=2"},
+        {"a failed frame", {{"a=1"}, {"b=1 -a", Disk::Full}, {"c=1"}}, "b=1 c=1"},
+        {"a failed wipe", {{"a=1 b=1"}, {"* a=2", Disk::Full}, {"c=1"}}, "a=2 c=1"},
+        {"a file lost after a failure",
+         {{"a=1"}, {"b=1", Disk::Full}, {"", Disk::Scribbled}},
+         "a=1 b=1"},
+    };
+    for (const auto& [name, frames, held] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder scratch;
+        std::optional<Store> saved(scratch.path());
+        std::size_t reports = 0;
+        for (const Frame& frame : frames) {
+            Change(*saved, frame.changes);
+            if (frame.disk == Disk::Full) {
+                const FullDisk full;
+                EXPECT_FALSE(saved->Commit());
+            } else {
+                if (frame.disk == Disk::Scribbled) scratch.Write("prefs.sqlite3", "no save at all");
+                EXPECT_TRUE(saved->Commit());
+            }
+            if (frame.disk != Disk::Sound) ++reports;
+        }
+        EXPECT_EQ(TakeErrors().size(), reports);
+        EXPECT_EQ(Held(*saved), held);
+        saved.reset();
+        saved.emplace(scratch.path());
+        EXPECT_EQ(Held(*saved), held);
+    }
 }
 
 TEST_F(StoreFile, AFailedCommitIsReportedOnceAndItsChangesWaitForTheNext) {
