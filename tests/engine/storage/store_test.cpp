@@ -3,6 +3,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "support/engine_test.h"
@@ -19,13 +21,13 @@ std::string Contents(const std::string& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
-/// While it lasts, no file can take another byte.
+/// While it lasts, no file can grow past `largest` bytes: by default, none can take another byte.
 class FullDisk {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t largest = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit full{largest, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &limit_);
@@ -36,6 +38,15 @@ private:
     void (*handler_)(int);
     rlimit limit_;
 };
+
+/// Copies the files of a save that is in use, as a kill would leave them. The index of the log is
+/// rebuilt from the log.
+void CopySave(const std::string& from, const std::string& to) {
+    for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+        std::error_code absent;
+        fs::copy_file(fs::path(from) / name, fs::path(to) / name, absent);
+    }
+}
 
 /// How the disk takes a frame's commit.
 enum class Disk {
@@ -105,6 +116,8 @@ TEST_F(StoreFile, CommittedValuesComeBackWithTheirTypes) {
     EXPECT_EQ(prefs->GetInt("digits", -1), -1);
     EXPECT_EQ(prefs->GetString("empty", "absent"), "");
     EXPECT_EQ(prefs->GetString(awkward), awkward);
+    // Saves from other builds are read from this table.
+    EXPECT_THAT(Contents(file), HasSubstr("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"));
 }
 
 TEST_F(StoreFile, RemovalsReachTheFile) {
@@ -164,6 +177,27 @@ TEST_F(StoreFile, AReopenFindsWhatTheCommitsLeft) {
     }
 }
 
+TEST_F(StoreFile, ACommitThatTheDiskCutsShortLeavesNoneOfIt) {
+    std::set<std::string> outcomes;
+    // From no room at all to room for several pages more in the log.
+    for (rlim_t room = 0; room <= 16384; room += 1024) {
+        const TempFolder scratch;
+        std::optional<Store> saved(scratch.path());
+        Change(*saved, "a=1 b=1 c=1");
+        saved->Commit();
+        Change(*saved, "a=2 b=2 c=2");
+        {
+            const FullDisk full(fs::file_size(scratch.path() + "/prefs.sqlite3-wal") + room);
+            saved->Commit();
+        }
+        TakeErrors();  // How a failure is reported is tried below.
+        saved.reset();
+        saved.emplace(scratch.path());
+        outcomes.insert(Held(*saved));
+    }
+    EXPECT_THAT(outcomes, ElementsAre("a=1 b=1 c=1", "a=2 b=2 c=2"));
+}
+
 TEST_F(StoreFile, AFailedCommitIsReportedOnceAndItsChangesWaitForTheNext) {
     prefs->SetInt("kept", 1);
     prefs->Commit();
@@ -193,6 +227,17 @@ TEST_F(StoreFile, ASaveOnAFullDiskIsStillRead) {
     EXPECT_EQ(prefs->GetInt("gold"), 5);
 }
 
+TEST_F(StoreFile, ASaveThatCannotBeOpenedOrReadWholeIsRefused) {
+    prefs->SetInt("gold", 5);
+    prefs->Commit();
+    const TempFolder copy;
+    CopySave(folder.path(), copy.path());  // The gold is only in the log, which a reader needs.
+    const FullDisk full;
+    EXPECT_THAT(
+        [&] { Store refused(copy.path()); },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr(copy.path() + "/prefs.sqlite3")));
+}
+
 TEST_F(StoreFile, ADamagedFileIsKeptAsideUntouched) {
     for (int i = 0; i < 500; ++i) prefs->SetString(std::to_string(i), std::string(50, 'x'));
     prefs->Commit();
@@ -214,6 +259,26 @@ TEST_F(StoreFile, ADamagedFileIsKeptAsideUntouched) {
     }
 }
 
+TEST_F(StoreFile, ADamagedFileTakesItsLogAside) {
+    for (int i = 0; i < 500; ++i) prefs->SetString(std::to_string(i), std::string(50, 'x'));
+    prefs->Commit();
+    Reopen();
+    prefs->SetString("499", "the log holds this");
+    prefs->Commit();
+    const TempFolder copy;
+    CopySave(folder.path(), copy.path());
+    const std::string damaged = copy.path() + "/prefs.sqlite3";
+    const std::string scribbled = Contents(damaged).replace(4096, 8192, 8192, '\x7f');
+    copy.Write("prefs.sqlite3", scribbled);
+    const std::string log = Contents(damaged + "-wal");
+
+    const Store fresh(copy.path());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(damaged + ".damaged-1")));
+    EXPECT_FALSE(fresh.Has("499"));
+    EXPECT_TRUE(Contents(damaged + ".damaged-1") == scribbled);
+    EXPECT_TRUE(Contents(damaged + ".damaged-1-wal") == log);
+}
+
 TEST_F(StoreFile, ASecondStoreOnTheFolderIsRefused) {
     EXPECT_THAT([&] { Store second(folder.path()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(folder.path())));
@@ -228,6 +293,23 @@ TEST_F(StoreFile, AFolderThatCannotBeMadeYetLosesNothing) {
     EXPECT_EQ(blocked.GetInt("gold"), 5);
     fs::remove(folder.path() + "/blocked");
     EXPECT_TRUE(blocked.Commit());
+}
+
+using WorldSave = EngineTest;
+
+TEST_F(WorldSave, AFrameAPauseAndAQuitEachLeaveTheirChangesOnDisk) {
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"frame", [&] { Step(); }},
+        {"pause", [&] { world->SetPaused(true); }},
+        {"quit", [&] { world->Quit(); }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        store->SetInt(moment, 1);
+        reach();
+        const TempFolder copy;
+        CopySave(save.path(), copy.path());
+        EXPECT_TRUE(Store(copy.path()).Has(moment)) << moment;
+    }
 }
 
 }  // namespace
