@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "desktop/host/application.h"
 #include "desktop/host/fingers.h"
 #include "desktop/host/mixer.h"
 #include "desktop/host/pacer.h"
@@ -113,6 +114,21 @@ TEST_F(MixerTest, ChannelsFollowTheirSources) {
 TEST_F(MixerTest, WithoutADeviceTheGameRunsSilent) {
     EXPECT_TRUE(Playing("none-such").playing());
     mixer->Pause();
+}
+
+TEST(SaveFolderTest, ByDefaultSavesStayInTheUsersDataFolder) {
+    const char* const before = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept =
+        before ? std::optional<std::string>(before) : std::nullopt;
+    const TempFolder data;
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    // Earlier builds left their saves here.
+    EXPECT_EQ(DefaultSaveFolder(), data.path() + "/Dustline/");
+    if (kept) {
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 }  // namespace
