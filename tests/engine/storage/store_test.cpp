@@ -216,15 +216,19 @@ TEST_F(StoreFile, AFailedCommitIsReportedOnceAndItsChangesWaitForTheNext) {
 }
 
 TEST_F(StoreFile, ASaveOnAFullDiskIsStillRead) {
-    prefs->SetInt("gold", 5);
-    prefs->Commit();
-    prefs.reset();
-    {
-        const FullDisk full;
-        Reopen();
+    // Signs that mean something in a link to a file are plain in a folder's name.
+    for (const std::string& where : {folder.path(), folder.path() + "/50% #1?"}) {
+        prefs.emplace(where);
+        prefs->SetInt("gold", 5);
+        prefs->Commit();
+        prefs.reset();
+        {
+            const FullDisk full;
+            prefs.emplace(where);
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+        EXPECT_EQ(prefs->GetInt("gold"), 5) << where;
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
-    EXPECT_EQ(prefs->GetInt("gold"), 5);
 }
 
 TEST_F(StoreFile, ASaveThatCannotBeOpenedOrReadWholeIsRefused) {
