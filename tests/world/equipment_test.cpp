@@ -152,6 +152,7 @@ TEST_F(Equipment, DamagedSaveTextLosesNothing) {
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf(
                                   {HasSubstr("x,1,1,0"), HasSubstr("junk"), HasSubstr("uuid=12")}));
     EXPECT_THAT(Bag().EquipStoreDict, SizeIs(2));
+    ASSERT_TRUE(Bag().GetEquip(1));
     EXPECT_EQ(Bag().GetEquip(1)->ConfigId, kPistol);
     EXPECT_EQ(SavedWorn(), "6;1;2;");
 
@@ -168,6 +169,7 @@ TEST_F(Equipment, AGroupThatRepeatsALoadedIdIsDropped) {
     LaunchWith("1,1,2,0;5,404,1,0;1,3,9,1;5,4,1,0;7,404,1,0;", "1;");
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("5,404,1,0"), HasSubstr("1,3,9,1"),
                                                      HasSubstr("7,404,1,0")}));
+    ASSERT_TRUE(Bag().GetEquip(1));
     EXPECT_EQ(Bag().GetEquip(1)->ConfigId, kPistol);
     EXPECT_EQ(SavedItems(), "1,1,2,0;5,4,1,0;7,404,1,0;");
 
