@@ -168,10 +168,13 @@ TEST_F(EquipmentScreens, ASalePaysTheQualitysPriceAndHalfOfTheUpgrades) {
     Inventory().UpgradeEquip(kShotgun);
     Toggle(kShotgun);
     Inspect(kShotgun);
+    EXPECT_FALSE(GuideManager::Instance().IsGuideType(Guide_TYPE::EQUIP_SALE));
     Touch(Detail("BtnSell"));
     EXPECT_EQ(TextOf(Sale("Price")), "2200");
     Touch(Sale("BtnClose"));
     EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(GuideManager::Instance().IsGuideType(Guide_TYPE::EQUIP_SALE))
+        << "seeing the sale popup teaches the sale";
 
     Touch(Detail("BtnSell"));
     Touch(Sale("BtnSale"));

@@ -119,6 +119,9 @@ TEST_F(Hud, TheBossBarReplacesTheKillCounterUntilTheNextLevel) {
     UIBase::SendEvent(EventConfig::EVENT_GAME_NEXTLV, 1);
     EXPECT_FALSE(hud->BossBlood->running());
     EXPECT_TRUE(hud->SliderNum->running() && hud->TxtMonsterNum->running());
+
+    UIBase::SendEvent(EventConfig::EVENT_GAME_BossAppear);
+    EXPECT_EQ(hud->BossBlood->value(), 1) << "the next boss starts at full health";
 }
 
 TEST_F(Hud, TheWarningLastsTwoSecondsOfGameTime) {

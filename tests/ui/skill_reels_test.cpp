@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "combat/records/player_role_info.h"
 #include "combat/skills/skill_info.h"
@@ -8,6 +9,7 @@
 #include "ui/view_test.h"
 #include "world/drops/result_reward.h"
 #include "world/map/level_data.h"
+#include "world/map/map_manager.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,13 @@ TEST_F(SkillOffer, ThinSetsAreMadeUpToNineFromTheBasicSkills) {
                     Each(testing::AllOf(testing::Ge(1), testing::Le(9))));
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("x,1")));
+
+    std::set<int> filled;
+    for (int draw = 0; draw < 40; ++draw) {
+        const auto offer = DrawSkillOffer("", {});
+        filled.insert(offer.begin() + 1, offer.end());
+    }
+    EXPECT_THAT(filled, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9)) << "every basic skill can fill";
 }
 
 class Reels : public ViewTest {
@@ -95,6 +104,29 @@ TEST_F(Reels, OnlyAStoppedMiddleCellGivesItsSkillAndStartsTheNextLevel) {
         EXPECT_EQ(Player::Instance()->RoleInfo->skillInfoList.back()->Id,
                   std::to_string(middle.skillid));
         EXPECT_EQ(MapLevelDataModule::curLevelId(), level + 1);
+    }
+}
+
+TEST_F(Reels, TheBarShowsTheBartenderThatStandsThere) {
+    for (const bool girl : {false, true, false}) {
+        MapManager::Instance().isShowGril = girl;
+        const ChooseSkillUIView& reels = EnterBar();
+        EXPECT_EQ(reels.ImgGirl->node().activeSelf(), girl);
+        EXPECT_NE(reels.ImgBoy->node().activeSelf(), girl);
+        UIManager::Instance().CloseUI(UITYPE::ChooseSkillUIView);
+    }
+}
+
+TEST_F(Reels, OnlyTheDefenceSkillShowsTheHeroesShield) {
+    const engine::Node& shield = *Hero().EffectDefenseGo;
+    for (const auto& [skill, shown] : {std::pair{2, false}, {12, true}}) {
+        ChooseSkillUIView& reels = EnterBar();
+        ChooseSkillItem& middle = *reels.chooseones[3];
+        middle.Init(skill, reels.skillnameList[0]);
+        ASSERT_TRUE(RunUntil([&] { return engine::TouchablePoint(middle.node()).has_value(); }, 2));
+        Tap(*world, middle.node());
+        EXPECT_EQ(Hero().RoleInfo->skillInfoList.back()->Id, std::to_string(skill));
+        EXPECT_EQ(shield.activeSelf(), shown) << skill;
     }
 }
 
