@@ -102,26 +102,33 @@ TEST_F(Hud, FollowsGoldAndKillsAndLetsEveryTouchThrough) {
     }
 }
 
-TEST_F(Hud, TheBossBarReplacesTheKillCounterUntilTheNextLevel) {
-    UIBase::SendEvent(EventConfig::EVENT_GAME_BossAppear);
-    EXPECT_TRUE(hud->BossBlood->running());
-    EXPECT_FALSE(hud->SliderNum->running() || hud->TxtMonsterNum->running());
-
+TEST_F(Hud, TheBossBarReplacesTheKillCounterUntilTheNextLevelOrRun) {
     const auto boss = std::make_shared<RoleAttributes>("1");
-    for (const auto& [hp, maxHp, shown] : {std::tuple{30, 120, 0.25f}, {30, 0, 0.f}}) {
-        boss->Hp = hp;
-        boss->MaxHp = maxHp;
-        UIBase::SendEvent(EventConfig::EVENT_GAME_BossBlood, boss);
-        UIBase::SendEvent(EventConfig::EVENT_GAME_BossBlood);
-        EXPECT_EQ(hud->BossBlood->value(), shown);
+    for (const bool newRun : {false, true}) {
+        UIBase::SendEvent(EventConfig::EVENT_GAME_BossAppear);
+        UIBase::SendEvent(EventConfig::EVENT_GAME_SHOWWARNING);
+        EXPECT_EQ(hud->BossBlood->value(), 1) << "each boss starts at full health";
+        EXPECT_TRUE(hud->BossBlood->running());
+        EXPECT_FALSE(hud->SliderNum->running() || hud->TxtMonsterNum->running());
+
+        for (const auto& [hp, maxHp, shown] : {std::tuple{30, 120, 0.25f}, {30, 0, 0.f}}) {
+            boss->Hp = hp;
+            boss->MaxHp = maxHp;
+            UIBase::SendEvent(EventConfig::EVENT_GAME_BossBlood, boss);
+            UIBase::SendEvent(EventConfig::EVENT_GAME_BossBlood);
+            EXPECT_EQ(hud->BossBlood->value(), shown);
+        }
+
+        if (newRun) {
+            UIManager::Instance().CloseUI(UITYPE::BattleView);
+            UIManager::Instance().OpenUI(UITYPE::BattleView);
+        } else {
+            UIBase::SendEvent(EventConfig::EVENT_GAME_NEXTLV, 1);
+        }
+        EXPECT_FALSE(hud->BossBlood->running()) << newRun;
+        EXPECT_TRUE(hud->SliderNum->running() && hud->TxtMonsterNum->running()) << newRun;
+        EXPECT_FALSE(hud->GoEffWarning->active()) << newRun;
     }
-
-    UIBase::SendEvent(EventConfig::EVENT_GAME_NEXTLV, 1);
-    EXPECT_FALSE(hud->BossBlood->running());
-    EXPECT_TRUE(hud->SliderNum->running() && hud->TxtMonsterNum->running());
-
-    UIBase::SendEvent(EventConfig::EVENT_GAME_BossAppear);
-    EXPECT_EQ(hud->BossBlood->value(), 1) << "the next boss starts at full health";
 }
 
 TEST_F(Hud, TheWarningLastsTwoSecondsOfGameTime) {
@@ -136,6 +143,9 @@ TEST_F(Hud, TheWarningLastsTwoSecondsOfGameTime) {
 }
 
 TEST_F(Hud, TheGatlingGaugeShowsWhileTimeIsLeft) {
+    EXPECT_EQ(hud->Gatling_TxtTime->text, "0");
+    EXPECT_EQ(hud->Gatling_ImgTimeBar->fillAmount, 0);
+    EXPECT_FALSE(hud->Gatling_TxtTime->running());
     struct Case {
         float used;
         const char* text;

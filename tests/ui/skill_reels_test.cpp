@@ -4,6 +4,7 @@
 #include "combat/records/player_role_info.h"
 #include "combat/skills/skill_info.h"
 #include "foundation/tables/local_model_manager.h"
+#include "ui/run/battle_view.h"
 #include "ui/run/choose_skill_view.h"
 #include "ui/run/skill_offer.h"
 #include "ui/view_test.h"
@@ -90,7 +91,13 @@ TEST_F(Reels, SpinInAPauseAndStopOneRowLowerWhateverTheFrameLength) {
 }
 
 TEST_F(Reels, OnlyAStoppedMiddleCellGivesItsSkillAndStartsTheNextLevel) {
+    Step();
+    const float start = Hero().node().position().x;
+    const auto& hud =
+        dynamic_cast<BattleView&>(*UIManager::Instance().GetOpenUI(UITYPE::BattleView));
     for (int level = 1; level <= 2; ++level) {
+        Hero().node().Move(engine::kRight * 2.f);
+        MapManager::Instance().AddKillEnemyNum(1);
         ChooseSkillUIView& reels = EnterBar();
         const ChooseSkillItem& middle = *reels.chooseones[3];
         ASSERT_TRUE(RunUntil([&] { return engine::TouchablePoint(middle.node()).has_value(); }, 2));
@@ -104,7 +111,30 @@ TEST_F(Reels, OnlyAStoppedMiddleCellGivesItsSkillAndStartsTheNextLevel) {
         EXPECT_EQ(Player::Instance()->RoleInfo->skillInfoList.back()->Id,
                   std::to_string(middle.skillid));
         EXPECT_EQ(MapLevelDataModule::curLevelId(), level + 1);
+        EXPECT_FLOAT_EQ(Hero().node().position().x, start) << "the hero starts the level afresh";
+        EXPECT_EQ(hud.TxtLv->text, fmt::format("Lv.{}", level + 1));
+        EXPECT_EQ(hud.TxtMonsterNum->text,
+                  fmt::format("0/{}", MapManager::Instance().GetTotalEnemyNum()));
     }
+}
+
+TEST_F(Reels, TheMiddleRowOvershootsAndComesBackAtHalfSpeed) {
+    ChooseSkillUIView& reels = EnterBar();
+    const ChooseSkillItem& middle = *reels.chooseones[3];
+    reels.skillnameList[1]->text.clear();
+    ASSERT_TRUE(RunUntil([&] { return !reels.skillnameList[1]->text.empty(); }, 2));
+
+    std::vector<float> heights;
+    for (int frame = 0; frame < 20; ++frame) {
+        world->Step(engine::kFrameSeconds);
+        heights.push_back(middle.node().localPosition().y);
+    }
+    const auto lowest = std::ranges::min_element(heights);
+    const auto back = std::find_if(lowest, heights.end(), [](float y) { return y >= 0; });
+    ASSERT_NE(back, heights.end());
+    EXPECT_THAT(*lowest, testing::AllOf(testing::Lt(-54), testing::Gt(-54 - 30)));
+    EXPECT_EQ(back - lowest, 2 * (lowest - heights.begin() + 1)) << testing::PrintToString(heights);
+    EXPECT_THAT(std::vector(back, heights.end()), Each(0));
 }
 
 TEST_F(Reels, TheBarShowsTheBartenderThatStandsThere) {
@@ -143,6 +173,7 @@ TEST_F(Reels, EachShowingMovesTheRewardCursorAndAVideoGrantsItsRow) {
     ResultRewardDataModule::SetResultRewardID(3);
     ChooseSkillUIView& reels = EnterBar();
     EXPECT_EQ(ResultRewardDataModule::ResultRewardID(), 2);
+    EXPECT_TRUE(Named("RewardButton").activeSelf());
 
     const int gold = RoleManager::PlayerRoleInfo()->Gold;
     const engine::Vec3 home = Named("RewardButton").localPosition();
@@ -151,9 +182,12 @@ TEST_F(Reels, EachShowingMovesTheRewardCursorAndAVideoGrantsItsRow) {
     EXPECT_EQ(RoleManager::PlayerRoleInfo()->Gold, gold + 75);
     EXPECT_FALSE(Named("RewardButton").activeSelf());
     EXPECT_EQ(Named("RewardButton").localPosition(), home);
+    EXPECT_EQ(Named("RewardButton").localScale(), engine::Vec3(1));
 
     reels.ShowAdReward();
+    EXPECT_TRUE(Named("RewardButton").activeSelf());
     EXPECT_EQ(Named<engine::Image>("ImgEquipIcon").sprite->name, "equip_shotgun");
+    EXPECT_EQ(Named<engine::Image>("ImgEquipBg").sprite->name, "bg_quality_1");
 }
 
 }  // namespace
