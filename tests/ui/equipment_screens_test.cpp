@@ -1,10 +1,13 @@
+#include "combat/hero/role.h"
 #include "combat/records/player_role_info.h"
 #include "combat/records/role_attributes.h"
+#include "engine/animation/animator.h"
 #include "engine/widgets/controls.h"
 #include "ui/equipment/equip_item_ui.h"
 #include "ui/equipment/equip_sale_view.h"
 #include "ui/equipment/get_gold_ad_view.h"
 #include "ui/menu_test.h"
+#include "ui/tweens/tween_variants.h"
 #include "world/equipment/equip_manager.h"
 #include "world/equipment/guide_manager.h"
 
@@ -17,7 +20,7 @@ using testing::IsEmpty;
 class EquipmentScreens : public MenuTest {
 protected:
     /// Configs, and also the ids of the items that `Own` makes of them.
-    enum Gear { kRevolvers = 1, kShotgun, kVest, kHat };
+    enum Gear { kRevolvers = 1, kShotgun, kVest, kHat, kOddHat };
 
     void SetUp() override {
         MenuTest::SetUp();
@@ -26,7 +29,8 @@ protected:
                    "1\t1\t1\t1,5\t1,2\t0\t3\n"
                    "2\t3\t2\t1,10\t1,3\t0\t3\n"
                    "3\t6\t4\t2,100\t2,10\t1\t3\n"
-                   "4\t10\t3\t3,2\t3,1\t0\t3");
+                   "4\t10\t3\t3,2\t3,1\t0\t3\n"
+                   "5\t10\t1\t9,4\t9,1\t0\t3");
         WriteTable("Equipment_EquipUpgradeCost", "ID\tindex\n1\t101\n2\t300\n3\t900");
         Boot();
     }
@@ -87,6 +91,9 @@ TEST_F(EquipmentScreens, WhatIsPutOnMovesToItsSlotAndOntoTheFigure) {
     EXPECT_THAT(ItemsIn("ItemList"), IsEmpty());
     EXPECT_TRUE(InMenu("GoEmptyHint").active());
     EXPECT_TRUE(FigureWears("shotgun") && FigureWears("vest"));
+    EXPECT_EQ(engine::FindNode("nanyingxiong_huanzhuang")->Get<Role>()->PlayerAnimator->state(),
+              "fankui_dayi")
+        << "the figure admires what it put on";
     const RoleAttributes& hero = *RoleManager::PlayerRoleInfo()->RoleAttributes;
     EXPECT_EQ(TextOf(InMenu("TxtProps")),
               fmt::format("Attack {}    Life {}", hero.Attack, hero.MaxHp));
@@ -101,7 +108,7 @@ TEST_F(EquipmentScreens, WhatIsPutOnMovesToItsSlotAndOntoTheFigure) {
 }
 
 TEST_F(EquipmentScreens, DetailsCompareAnItemWithTheOneThatIsWorn) {
-    Own({kRevolvers, kShotgun, kVest}, 101);
+    Own({kRevolvers, kShotgun, kVest, kOddHat}, 101);
     Inventory().UpgradeEquip(kRevolvers);
     struct Case {
         Gear worn, shown;
@@ -112,6 +119,8 @@ TEST_F(EquipmentScreens, DetailsCompareAnItemWithTheOneThatIsWorn) {
              {kRevolvers, kShotgun, "BASIC Attack + 10 (<color=#00ff00>+5</color>)\n",
               "UPGRADE ADD Attack + 0 (<color=#ff0000>-2</color>)\n"},
              {kVest, kVest, "BASIC MaxHp + 100% \n", "UPGRADE ADD MaxHp + 0% \n"},
+             {kVest, kOddHat, "BASIC propID:9 + 4 (<color=#00ff00>+4</color>)\n",
+              "UPGRADE ADD propID:9 + 0 \n"},
          }) {
         if (!Inventory().IsPlayerEquipById(worn)) Inventory().PutOnEquip(worn);
         Step();
@@ -128,11 +137,18 @@ TEST_F(EquipmentScreens, UpgradesCostGoldUntilItRunsOutOrTheLevelIsTheHighest) {
     Own({kShotgun}, 400);
     Toggle(kShotgun);
     Inspect(kShotgun);
-    Touch(Detail("BtnUpgrade"));
+    const auto& pulse = *Detail("TxtProps").Get<TweenScale>();
+    EXPECT_FALSE(pulse.enabled());
+    Tap(*world, Detail("BtnUpgrade"));
+    EXPECT_TRUE(pulse.enabled());
+    RunFor(0.3f);
     EXPECT_EQ(TextOf(Detail("TxtLv")), "Lv:2/3");
     EXPECT_EQ(TextOf(Detail("TxtUpgradeCost")), "x300");
     EXPECT_EQ(Icon(kShotgun).TxtLv->text, "Lv.2");
     EXPECT_EQ(TextOf(InMenu("GoldText")), "299");
+    const RoleAttributes& hero = *RoleManager::PlayerRoleInfo()->RoleAttributes;
+    EXPECT_EQ(TextOf(InMenu("TxtProps")),
+              fmt::format("Attack {}    Life {}", hero.Attack, hero.MaxHp));
     EXPECT_TRUE(GuideManager::Instance().IsGuideType(Guide_TYPE::EQUIP_UPGRADE));
 
     Touch(Detail("BtnUpgrade"));
@@ -160,6 +176,12 @@ TEST_F(EquipmentScreens, MarksFollowWhatIsNewAndWhatGoldCanUpgrade) {
     Touch(Sale("BtnSale"));
     EXPECT_TRUE(Icon(kVest).ImgCanUpgrade->node().active());
     EXPECT_TRUE(InMenu("ImgEquipRedPoint").active());
+
+    Toggle(kVest);
+    EXPECT_FALSE(InMenu("ImgEquipRedPoint").active()) << "only what is worn asks for an upgrade";
+    EXPECT_FALSE(Icon(kVest).ImgCanUpgrade->node().active());
+    Toggle(kVest);
+    EXPECT_TRUE(InMenu("ImgEquipRedPoint").active());
 }
 
 TEST_F(EquipmentScreens, ASalePaysTheQualitysPriceAndHalfOfTheUpgrades) {
@@ -184,6 +206,12 @@ TEST_F(EquipmentScreens, ASalePaysTheQualitysPriceAndHalfOfTheUpgrades) {
     EXPECT_TRUE(InMenu("GoGetGoldEffect").active());
     RunFor(0.8f);
     EXPECT_FALSE(InMenu("GoGetGoldEffect").active());
+}
+
+TEST_F(EquipmentScreens, AQualityBeyondTheKnownOnesHasNoBasePrice) {
+    for (const auto& [quality, gold] : {std::pair{1, 1000}, {4, 5000}, {5, 0}, {0, 0}, {-1, 0}}) {
+        EXPECT_EQ(EquipSaleView::GetInitGoldByQuality(quality), gold) << quality;
+    }
 }
 
 TEST_F(EquipmentScreens, ASaleOfAnItemThatIsGonePaysNothing) {
@@ -233,6 +261,13 @@ TEST_F(EquipmentScreens, ALongListScrollsByFingerAndForTheTutorial) {
     EXPECT_TRUE(CanTouch(*wanted));
     guide._guideEquipId = kLast + 1;
     EXPECT_EQ(guide.GetGuideEquipItemUI(), nullptr);
+}
+
+TEST_F(EquipmentScreens, TheTutorialFindsTheSlotOfAWornItemNotItsOldPlaceInTheList) {
+    Own({kShotgun});
+    Toggle(kShotgun);
+    GuideManager::Instance()._guideEquipId = kShotgun;
+    EXPECT_EQ(GuideManager::Instance().GetGuideEquipItemUI(), &Icon(kShotgun).node());
 }
 
 TEST_F(EquipmentScreens, TheTutorialFindsItsButtonsWithoutShowingThePopup) {

@@ -33,6 +33,7 @@ TEST_F(MainMenu, SwipesChooseTheThemeAndALockedOneCannotBeStarted) {
         int theme;
         std::string unlock;
     };
+    int previous = GameCtrl::CurrentTheme();
     for (const auto& [swipe, theme, unlock] : {
              Case{400, 1, ""},
              {-400, 2, "Clear Stage 1 to unlock"},
@@ -44,7 +45,12 @@ TEST_F(MainMenu, SwipesChooseTheThemeAndALockedOneCannotBeStarted) {
         ASSERT_EQ(GameCtrl::CurrentTheme(), theme);
         EXPECT_NEAR(Card(theme).position().x, 540, 0.1f);
         EXPECT_EQ(Card(theme).FindDeep("Level")->localScale().x, 1);
+        if (previous != theme) {
+            EXPECT_FLOAT_EQ(Card(previous).FindDeep("Level")->localScale().x, 0.4f) << previous;
+        }
+        previous = theme;
         EXPECT_EQ(CanTouch(InMenu("StartButton")), unlock.empty()) << theme;
+        EXPECT_EQ(InMenu("Start_Button").activeSelf(), unlock.empty()) << "on the start page";
         EXPECT_EQ(IsGray(theme), !unlock.empty()) << theme;
         const engine::Node& hint = *Card(theme).FindDeep("UnlockText");
         EXPECT_EQ(hint.active() ? TextOf(hint) : "", unlock);
@@ -69,8 +75,14 @@ TEST_F(MainMenu, ReturnsToTheHighestUnlockedTheme) {
     EXPECT_FALSE(IsGray(2));
     EXPECT_TRUE(IsGray(3));
     EXPECT_LT(Card(1).FindDeep("Level")->localScale().x, 1);
+    EXPECT_EQ(Card(2).FindDeep("ThemeButton")->Get<engine::Image>()->sprite->name,
+              "_0091_xuanguan 2");
     EXPECT_EQ(TextOf(InMenu("GoldText")), "70");
     EXPECT_EQ(TextOf(InMenu("StrengthText")), "15");
+
+    GameCtrl::SetStrengthValue(9);
+    UIBase::SendEvent(EventNames::OnRefreshStrengthValue);
+    EXPECT_EQ(TextOf(InMenu("StrengthText")), "9");
 }
 
 TEST_F(MainMenu, EachTabShowsItsOwnPageAndNoSpareTabCanBeTouched) {
@@ -82,8 +94,10 @@ TEST_F(MainMenu, EachTabShowsItsOwnPageAndNoSpareTabCanBeTouched) {
     EXPECT_THAT(places,
                 ElementsAre(IsNear({-450, -22, 0}), IsNear({-180, 32, 0}), IsNear({90, -22, 0}),
                             IsNear({270, -22, 0}), IsNear({450, -22, 0})));
+    EXPECT_THAT(InMenu("Front").localPosition(), IsNear({-180, -22, 0}));
 
-    for (Tab tab : {kEquipTab, kShopTab, kShopTab, kStartTab, kShopTab, kEquipTab, kStartTab}) {
+    for (Tab tab :
+         {kStartTab, kEquipTab, kShopTab, kShopTab, kStartTab, kShopTab, kEquipTab, kStartTab}) {
         OpenTab(tab);
         Swipe(tab == kStartTab ? 600 : -600, 6);  // Only tabs turn the pages.
         EXPECT_EQ(CanTouch(InMenu("BtnSort")), tab == kEquipTab);
@@ -176,6 +190,13 @@ TEST_F(MainMenu, EachBoxGrantsItsOwnItemAndShowsItForThreeSeconds) {
     InMenu("ShopView").Get<ShopView>()->SuccessOpenBox(0);
     EXPECT_EQ(Inventory().EquipStoreDict.size(), 2u);
     EXPECT_FALSE(InMenu("kaibaoxiang").active());
+
+    Tap(*world, InMenu("box1Button"));
+    RunFor(2.8f);
+    Tap(*world, InMenu("Button_0"));
+    Tap(*world, InMenu("Button_2"));
+    EXPECT_FALSE(InMenu("kaibaoxiang").active()) << "coming back closes the open box";
+    EXPECT_TRUE(InMenu("huangjinParticleSystem").active());
 }
 
 class ChapterList : public MenuTest {

@@ -31,6 +31,14 @@ TEST_F(SkillOffer, EachSetFillsAReelAndNoPickComesTwice) {
     }
 }
 
+TEST_F(SkillOffer, TheSetsComeInARandomOrder) {
+    std::set<int> firstPicks;
+    for (int draw = 0; draw < 30; ++draw) {
+        firstPicks.insert(DrawSkillOffer("21,10|22,10|23,10", {})[0]);
+    }
+    EXPECT_THAT(firstPicks, ElementsAre(21, 22, 23));
+}
+
 TEST_F(SkillOffer, WeightsDecideThePickAndABoundaryGoesToTheEarlier) {
     int first = 0;
     for (int draw = 0; draw < 600; ++draw) first += DrawSkillOffer("21,1;22,2", {})[0] == 21;

@@ -7,14 +7,21 @@ namespace {
 
 using testing::Contains;
 
-/// Writes down its hooks, with "+" while its node is active.
+/// Writes down its hooks, with "+" while its node is active. It pings itself as it is displayed and
+/// hidden, to show whether it listens then.
 class ProbeView final : public UIBase {
 public:
     std::string calls;
 
     void OnCreate() override { Note("create"); }
-    void OnDisplay() override { Note("display"); }
-    void OnHide() override { Note("hide"); }
+    void OnDisplay() override {
+        Note("display");
+        SendEvent("ping");
+    }
+    void OnHide() override {
+        Note("hide");
+        SendEvent("ping");
+    }
 
 private:
     std::vector<Listener> Listeners() override { return {{"ping", {this, &ProbeView::OnPing}}}; }
@@ -56,7 +63,19 @@ TEST_F(Views, AViewIsCreatedOnceAndListensOnlyWhileShown) {
     UIBase::SendEvent("ping");
     ui().UnloadUI("PauseView");
     UIBase::SendEvent("ping");
-    EXPECT_EQ(CallsOf(view), "create- display+ ping+ hide+ display+ ping+ ");
+    EXPECT_EQ(CallsOf(view), "create- display+ ping+ ping+ hide+ display+ ping+ ping+ ");
+}
+
+TEST_F(Views, AViewSwitchedOffBehindTheManagersBackStaysOff) {
+    UIBase* view = ui().OpenUI("A");
+    ui().OpenUI("B");
+    view->node().SetActive(false);
+    ui().CloseUI("A");
+    EXPECT_EQ(ui().OpenUI("A"), view);
+    EXPECT_FALSE(view->IsOpened());
+    EXPECT_TRUE(ui().allOpenUI.Contains("A"));
+    EXPECT_EQ(ui().GetRoot()->children().back(), &view->node());
+    EXPECT_EQ(CallsOf(view), "create- display+ ping+ ping+ ") << "B's display was heard";
 }
 
 TEST_F(Views, TheViewOpenedLastIsOnTopAndAllCanBeClosed) {
