@@ -90,6 +90,8 @@ TEST_F(Floating, TheImageFormFillsAtOnceAndAMaximumOfZeroIsEmpty) {
     EXPECT_THAT(fill("ImageLT"), FloatNear(0.9f, 0.01f));
     bar.SetValue(5, 0, false);
     EXPECT_EQ(fill("Image"), 0);
+    bar.SetTarget(entity, 200);
+    EXPECT_EQ(fill("ImageLT"), 1) << "a new target has lost nothing yet";
 }
 
 TEST_F(Floating, ABarGrowsWithItsMaximumByHalfAtMost) {
@@ -98,9 +100,19 @@ TEST_F(Floating, ABarGrowsWithItsMaximumByHalfAtMost) {
     bar.SetMaxValue(750, false);
     EXPECT_EQ(bar.slider_HP->size().x, 250);
     EXPECT_THAT(Ticks(bar), ElementsAre(-92, -58, -25, 8, 42, 75));
+    for (const bool init : {false, true}) {
+        bar.SetMaxValue(600, init);
+        EXPECT_EQ(bar.slider_HP->size().x, 250) << "the first maximum again changes nothing";
+    }
+    bar.SetMaxValue(400, false);
+    EXPECT_THAT(Ticks(bar), ElementsAre(-33, 0, 33, 67)) << "a smaller maximum hides ticks";
     bar.SetMaxValue(1080, false);
     EXPECT_EQ(bar.slider_LT->size().x, 300);
     EXPECT_EQ(bar.image_BG->size().x, 310);
+
+    bar.SetTarget(entity, 200);
+    bar.SetMaxValue(600, true);
+    EXPECT_EQ(bar.slider_HP->size().x, 200) << "a new target starts the bar afresh";
 }
 
 TEST_F(Floating, ANumberAppearsOverItsTargetAndStaysThere) {

@@ -96,8 +96,8 @@ TEST_F(MainMenu, EachTabShowsItsOwnPageAndNoSpareTabCanBeTouched) {
                             IsNear({270, -22, 0}), IsNear({450, -22, 0})));
     EXPECT_THAT(InMenu("Front").localPosition(), IsNear({-180, -22, 0}));
 
-    for (Tab tab :
-         {kStartTab, kEquipTab, kShopTab, kShopTab, kStartTab, kShopTab, kEquipTab, kStartTab}) {
+    for (Tab tab : {kStartTab, kEquipTab, kShopTab, kShopTab, kStartTab, kStartTab, kShopTab,
+                    kEquipTab, kStartTab}) {
         OpenTab(tab);
         Swipe(tab == kStartTab ? 600 : -600, 6);  // Only tabs turn the pages.
         EXPECT_EQ(CanTouch(InMenu("BtnSort")), tab == kEquipTab);

@@ -234,7 +234,11 @@ TEST_F(Report, TurningACardOpensTheWayHomeAndGrantsNothing) {
     EndRun(true);
     const int gold = RoleManager::PlayerRoleInfo()->Gold;
     ASSERT_TRUE(RunUntil([&] { return Sides() == "BBB"; }, 1.2f));
+    EXPECT_FALSE(Named("countdownText").active()) << "nothing was found, so nothing counts down";
     const auto cards = Cards();
+    for (std::size_t card = 0; card < cards.size(); ++card) {
+        EXPECT_EQ(cards[card]->node().localPosition().x, 330 * (static_cast<float>(card) - 1));
+    }
     EXPECT_EQ(cards[0]->propName->text, "250");
     EXPECT_EQ(cards[1]->equipIcon->sprite->name, "equip_shotgun");
     EXPECT_FALSE(cards[1]->goldIcon->node().activeSelf());

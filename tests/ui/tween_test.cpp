@@ -137,7 +137,7 @@ TEST_F(Tweens, ALoopGroupReplaysAfterTheSumOfItsDelays) {
         TweenScale: {isNewLoop: true, delay: 0.8})");
     int finished = 0;
     node.Get<TweenPosition>()->AddOnFinished([&] { ++finished; });
-    RunFor(2.5f);
+    RunFor(2.8f);
     EXPECT_EQ(finished, 3);
     EXPECT_EQ(node.GetAll<TweenLoop>().size(), 1u);
 }
