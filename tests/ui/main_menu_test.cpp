@@ -240,6 +240,28 @@ TEST_F(ChapterList, DragsSnapToAChapterAndAnOpenOneCanBePicked) {
     EXPECT_EQ(TextOf(Part("Text_Title")), "4");
 }
 
+TEST_F(ChapterList, ASnapReportsAtOnceAndSwingsPastTheChapterBeforeItSettles) {
+    Open();
+    const engine::Node& cards = Part("Cards");
+    std::vector<float> reported;
+    Carousel().OnScrollEnd = [&](int, StageListOneCtrl*) {
+        reported.push_back(cards.localPosition().x);
+    };
+    Drag(*world, {640, 1000}, {440, 1000}, 100);
+    std::vector<float> swing;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        swing.push_back(cards.localPosition().x);
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    const float jump = reported[0];
+    ASSERT_GT(std::abs(jump), 1) << "the row was let go between two chapters";
+    const float beyond =
+        jump > 0 ? *std::ranges::min_element(swing) : *std::ranges::max_element(swing);
+    EXPECT_NEAR(beyond, jump > 0 ? -10 : 10, 1);
+    EXPECT_EQ(swing.back(), 0);
+}
+
 TEST_F(ChapterList, AFlingCoastsToTheChapterThatIsStillToCome) {
     Open();
     Swipe(-800, 5);
