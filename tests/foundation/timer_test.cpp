@@ -18,6 +18,20 @@ protected:
     std::string notes;
 };
 
+TEST_F(Timers, ATimerIsDueWhenTheClockReachesItsFireTime) {
+    // Quarters of a second add up exactly, so the clock meets each fire time on the dot.
+    world->Step(10);
+    const auto once = Timer::Register(0.25f, Note('o'));
+    Timer::Register(0.5f, Note('l'), {}, {}, true);
+    for (int step = 0; step < 4; ++step) {
+        world->Step(0.25f);
+        notes += '.';
+    }
+    EXPECT_EQ(notes, "o.l..l.");
+    EXPECT_TRUE(once->isCompleted);
+    EXPECT_EQ(once->GetTimeElapsed(), 0.25f);
+}
+
 TEST_F(Timers, ALoopDropsItsOvershoot) {
     Timer::Register(1, Note('x'), {}, {}, true);
     for (const float step : {0.6f, 0.5f, 0.95f, 0.15f}) {
