@@ -40,8 +40,10 @@ protected:
 };
 
 TEST_F(ConfigTables, HandWrittenBytesAreReadByTheirFields) {
-    const auto& points = Points("\0\0\0\2"s + first + second + "trailing");
-    EXPECT_EQ(Fault("\0\0\0\2"s + first + second + "trailing"), "");
+    // What follows the counted rows is not read, even when it would make a whole row.
+    const std::string file = "\0\0\0\2"s + first + second + first + "trailing";
+    const auto& points = Points(file);
+    EXPECT_EQ(Fault(file), "");
     const auto& rows = points.GetAllElements();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::tie(rows[0].ID, rows[0].Pos, rows[0].cameraCenter), std::tuple(258, "1,2", -1));
