@@ -50,6 +50,35 @@ TEST_F(Sounds, ASoundWaitsOnlyForSmallerPrioritiesOfItsChannel) {
     RunFor(0.7f);
     EXPECT_EQ(Playing(), "a");
     EXPECT_EQ(completed, "bc");
+
+    // Equal priorities play side by side, and a smaller number does not wait for a larger one.
+    manager.PlaySound("b", "", 2);
+    Step();
+    EXPECT_EQ(Playing(), "ab");
+    manager.PlaySound("c", "", 1);
+    Step();
+    EXPECT_EQ(Playing(), "abc");
+}
+
+TEST_F(Sounds, TheTogglesMuteTheirChannels) {
+    SoundManager& manager = PlaceManager();
+    manager.SetChannelMuteStatus(SoundChannel::SWITCH, true);
+    struct Case {
+        int music, sound;   // -1 for none stored
+        const char* muted;  // music, switch, default
+    };
+    for (const auto [music, sound, muted] :
+         {Case{-1, -1, "-m-"}, {0, 1, "m--"}, {1, 0, "-mm"}, {1, 1, "---"}}) {
+        if (music >= 0) PlayerData::SetInt("music_toggle", music);
+        if (sound >= 0) PlayerData::SetInt("sound_toggle", sound);
+        std::string flags;
+        for (const auto& played :
+             {manager.PlaySound("a", SoundChannel::BGM),
+              manager.PlaySound("b", SoundChannel::SWITCH), manager.PlaySound("c")}) {
+            flags += played->AudioSource->mute ? 'm' : '-';
+        }
+        EXPECT_EQ(flags, muted) << music << " " << sound;
+    }
 }
 
 TEST_F(Sounds, ANamesakeOrNewMusicStopsTheOldSoundWithoutCompletingIt) {
