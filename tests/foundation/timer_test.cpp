@@ -83,6 +83,12 @@ TEST_F(Timers, ACallbackMayRegisterOrCancelTimers) {
     EXPECT_EQ(notes, "");
     RunFor(2);
     EXPECT_EQ(notes, "c");
+
+    // One that has not had its first step is dropped unheard.
+    Timer::Register(0.1f, Note('y'), {}, Note('C'));
+    Timer::CancelAllRegisteredTimers();
+    RunFor(1);
+    EXPECT_EQ(notes, "c");
 }
 
 TEST_F(Timers, ACountdownRestsInTheBackgroundAndTakesItsNodeAlong) {
@@ -100,6 +106,35 @@ TEST_F(Timers, ACountdownRestsInTheBackgroundAndTakesItsNodeAlong) {
     RunFor(0.3f);
     EXPECT_EQ(notes, "x");
     EXPECT_FALSE(engine::FindNode("Tips"));
+}
+
+TEST_F(Timers, ACountdownEndsOnlyPastItsTargetAndCanRepeat) {
+    // Quarters of a second add up exactly, so the clock meets the target on the dot.
+    Tools::Timer& lap = Tools::Timer::createTimer("Lap");
+    lap.startTiming(0.5f, Note('x'), {}, true, true, false);
+    for (int step = 0; step < 6; ++step) {
+        world->Step(0.25f);
+        notes += '.';
+    }
+    EXPECT_EQ(notes, "..x...x.");
+}
+
+TEST_F(Timers, ACountdownLeavesOutEveryPauseAndEndsAtNoTimeLeft) {
+    Tools::Timer& countdown = Tools::Timer::createTimer("Kept");
+    countdown.startTiming(1, Note('x'), {}, true, false, false);
+    world->Step(0.25f);
+    for (int pause = 0; pause < 2; ++pause) {
+        world->SetPaused(true);
+        world->Step(1);
+        world->SetPaused(false);
+    }
+    world->Step(0.5f);
+    EXPECT_NEAR(countdown.GetLeftTime(), 0.25f, 1e-4);
+    EXPECT_EQ(notes, "");
+    world->Step(0.5f);
+    EXPECT_EQ(notes, "x");
+    EXPECT_EQ(countdown.GetLeftTime(), 0);
+    EXPECT_TRUE(engine::FindNode("Kept"));
 }
 
 TEST_F(Timers, TheFrameMeterSwitchesEffectsOffAtThirtyAndBelow) {
