@@ -72,6 +72,8 @@ TEST_F(Pools, AnEffectGoesBackAfterItsGameTimeAndObeysTheSwitch) {
 
 TEST_F(Pools, AnAutoItemHidesAfterEachActivationButStaysInUse) {
     WriteYaml(kPuff, "components: {PoolItemInfo: {isAutoPool: true, poolTime: 1}}");
+    WriteYaml("Still", "components: {PoolItemInfo: {poolTime: 1}}");
+    const Node* still = pool().GetPool("Still", {});
     Node* item = Take();
     RunFor(0.7f);
     pool().AddPool(item);
@@ -81,10 +83,12 @@ TEST_F(Pools, AnAutoItemHidesAfterEachActivationButStaysInUse) {
     RunFor(0.4f);
     EXPECT_FALSE(item->active());
     EXPECT_NE(Take(), item);
+    EXPECT_TRUE(still->active());
 }
 
 TEST_F(Pools, ALocalCacheReusesCollectsAndClears) {
     LocalObjctPool& local = LocalObjctPool::Create(engine::NewNode("list"));
+    EXPECT_FALSE(local.node().activeSelf()) << "so that what it keeps is hidden";
     EXPECT_EQ(local.DeQueue<PoolItemInfo>(), nullptr);
     local.CreateCache<PoolItemInfo>(engine::LoadTemplate(kPuff));
     local.CreateCache<PoolItemInfo>(nullptr);
