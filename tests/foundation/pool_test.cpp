@@ -33,7 +33,9 @@ TEST_F(Pools, CopiesComeBackOldestFirstOnceEachAndUnderTheirOldParent) {
     EXPECT_THAT(b->position(), IsNear({1, 2, 3}));
     EXPECT_EQ(b->parent()->name, "poolParent");
     EXPECT_EQ(Take(), a);
-    EXPECT_THAT(Take(), testing::Not(testing::AnyOf(a, b)));
+    const Node* fresh = pool().GetPool(kPuff, {}, &engine::NewNode("holder"));
+    EXPECT_THAT(fresh, testing::Not(testing::AnyOf(a, b)));
+    EXPECT_EQ(fresh->parent()->name, "holder");
 }
 
 TEST_F(Pools, ClearingTakesAllBackAndDestroyedCopiesAreNeverHandedOut) {

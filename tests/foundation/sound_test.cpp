@@ -88,9 +88,10 @@ TEST_F(Sounds, ANamesakeOrNewMusicStopsTheOldSoundWithoutCompletingIt) {
     Step();
     PlayerData::SetInt("music_toggle", 0);
     const auto effect = manager.PlaySound("a");
+    manager.PlaySound("a", SoundChannel::SWITCH);
     const auto music = manager.PlaySound("c", SoundChannel::BGM, 0, true);
     Step();
-    EXPECT_EQ(Playing(), "ac");
+    EXPECT_EQ(Playing(), "aac") << "a namesake on another channel plays beside it";
     EXPECT_TRUE(music->AudioSource->mute);
     EXPECT_FALSE(effect->AudioSource->mute);
     manager.StopAllSound();
@@ -111,6 +112,13 @@ TEST_F(Sounds, AListedChannelIsDroppedForASecondAfterAResume) {
     manager.PlaySound("a", SoundChannel::SWITCH);
     Step();
     EXPECT_EQ(Playing(), "a");
+
+    // A listed prefix drops a sound at any time, and is matched without the folders.
+    manager.SoundNamePrefixesToIgnore = {"c"};
+    manager.PlaySound("Folder/c");
+    Step();
+    EXPECT_EQ(Playing(), "a");
+    EXPECT_EQ(completed, "abc");
 }
 
 TEST_F(Sounds, AnEffectHasOneSourceObeysTheSwitchAndOutlivesAScene) {
