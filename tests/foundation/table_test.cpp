@@ -4,6 +4,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/i18n.h"
 #include "foundation/prefs/player_data.h"
+#include "prototype/stones/map_data.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -142,8 +143,16 @@ TEST_F(ConfigTables, ADataModuleIsPreparedOnceAtItsFirstRequest) {
     DataManager& data = DataManager::Instance();
     EXPECT_THROW(data.GetDataModule<CountingModule>(), std::out_of_range);
     data.AddDataModule(std::make_unique<CountingModule>());
-    data.GetDataModule<CountingModule>();
+    const CountingModule* first = &data.GetDataModule<CountingModule>();
     EXPECT_EQ(data.GetDataModule<CountingModule>().inits, 1);
+    data.AddDataModule(std::make_unique<CountingModule>());
+    EXPECT_NE(&data.GetDataModule<CountingModule>(), first) << "a namesake replaces it";
+
+    // The game's own modules are registered once, however often they are asked for.
+    data.Init();
+    const MapDataModule& map = data.GetDataModule<MapDataModule>();
+    data.Init();
+    EXPECT_EQ(&data.GetDataModule<MapDataModule>(), &map);
 }
 
 TEST_F(ConfigTables, TheStoredLanguagePicksItsColumn) {
@@ -158,6 +167,13 @@ TEST_F(ConfigTables, TheStoredLanguagePicksItsColumn) {
     }
     EXPECT_EQ(I18n::T(LanguageType::CHINESE, 2), "");
     EXPECT_EQ(I18n::T(999), "无此多语言，请检查一下配置文件 : 999");
+
+    EXPECT_TRUE(LocalSave::IsFirstLogin());
+    PlayerData::SetInt("IsFirstLogin", 2);
+    EXPECT_FALSE(LocalSave::IsFirstLogin());
+    PlayerData::SetInt("IsFirstLogin", 1);
+    I18n::SetLanguageForFirstLogin();
+    EXPECT_EQ(PlayerData::GetInt("IsFirstLogin", -1), 0);
 }
 
 }  // namespace
