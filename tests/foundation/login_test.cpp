@@ -5,7 +5,7 @@
 #include "foundation/app/catalog.h"
 #include "foundation/app/login_view.h"
 #include "foundation/data/i18n.h"
-#include "support/game_test.h"
+#include "support/run_test.h"
 
 namespace game {
 namespace {
@@ -55,6 +55,14 @@ TEST_F(Login, AHiddenViewKeepsItsMediatorUnlessToldOtherwise) {
     EXPECT_EQ(Registered(), nullptr);
     view.SetActive(true);
     EXPECT_EQ(Registered()->viewComponent(), view.Get<LoginView>());
+}
+
+using Startup = RunTest;
+
+TEST_F(Startup, TheGameAsksForSixtyFramesASecond) {
+    engine::Time().targetFrameRate = 30;
+    Boot();
+    EXPECT_EQ(engine::Time().targetFrameRate, 60);
 }
 
 }  // namespace
