@@ -1,3 +1,4 @@
+#include "combat/records/player_role_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
@@ -63,6 +64,14 @@ TEST_F(Startup, TheGameAsksForSixtyFramesASecond) {
     engine::Time().targetFrameRate = 30;
     Boot();
     EXPECT_EQ(engine::Time().targetFrameRate, 60);
+}
+
+TEST_F(Startup, QuittingSavesTheHerosRecord) {
+    Boot();
+    RoleManager::PlayerRoleInfo()->Gold = 4321;  // Unsaved, so that only quitting can save it.
+    Restart();
+    Boot();
+    EXPECT_EQ(RoleManager::PlayerRoleInfo()->Gold, 4321);
 }
 
 }  // namespace
