@@ -6,6 +6,7 @@
 #include "foundation/app/catalog.h"
 #include "foundation/app/login_view.h"
 #include "foundation/data/i18n.h"
+#include "foundation/sound/sound_manager.h"
 #include "support/run_test.h"
 
 namespace game {
@@ -41,6 +42,7 @@ TEST_F(Login, CountsToAHundredAndThenHandsOverToTheGame) {
     RunFor(30);
     ASSERT_EQ(engine::PlayingSources().size(), 1u);
     EXPECT_EQ(engine::PlayingSources().front()->clip->name, "BGM_Start");
+    EXPECT_TRUE(SoundManager::Instance().HasChannel(SoundChannel::BGM)) << "it is the music";
 }
 
 TEST_F(Login, AHiddenViewKeepsItsMediatorUnlessToldOtherwise) {
