@@ -19,13 +19,15 @@ TEST_F(ActionQueue, OnlyTheHeadRunsAndAnEndedOneLeavesInItsStep) {
     std::vector<int> calls;
     queue.AddActionDelegate([&] { calls.push_back(1); });
     queue.AddActionDelegate([&] { calls.push_back(2); });
-    std::vector<int> counts;
+    std::vector<int> counts, called;
     for (int step = 0; step < 3; ++step) {
         counts.push_back(queue.GetActionCount());
         queue.OnUpdate(0);
+        called.push_back(static_cast<int>(calls.size()));
     }
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_EQ(counts, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(called, (std::vector<int>{1, 2, 2})) << "the next one starts at the next step";
 }
 
 TEST_F(ActionQueue, AWaitEndsOnlyByItsConditionOrByForce) {
@@ -89,6 +91,7 @@ TEST_F(ActionQueue, FailedConditionsEndAnActionBeforeItsFirstStep) {
     bool go = false;
     action->ConditionContinue = [&] { return go; };
     action->Update();
+    EXPECT_EQ(action->steps, 1);
     go = true;
     action->Update();
     EXPECT_EQ(action->steps, 2);
