@@ -128,7 +128,8 @@ TEST_F(PrototypeEntity, TheStatRecordCountsAndClamps) {
     struct Case {
         std::int64_t maxHp, before, hp;
     };
-    for (auto [maxHp, before, hp] : {Case{150, 100, 130}, {50, 150, 50}, {0, 100, 1}}) {
+    for (auto [maxHp, before, hp] :
+         {Case{150, 100, 130}, {101, 100, 81}, {100, 100, 80}, {50, 150, 50}, {0, 100, 1}}) {
         data.MaxHP = maxHp;
         data.CurrentHP = 80;
         data.OnHPUpdate(before);
@@ -154,6 +155,17 @@ TEST_F(PrototypeEntity, TheStatRecordCountsAndClamps) {
     EXPECT_EQ(data.ThroughEnemy(), 0);
     EXPECT_EQ(data.ThroughRatio(), 1);
 
+    // The standing bonus counts while standing, the moving one while moving.
+    EntityData::StaticAddData standing;
+    EntityData::MoveAddData moving;
+    for (const bool move : {false, true}) {
+        standing.Update(nullptr, move, 5);
+        moving.Update(nullptr, move, 5);
+        EXPECT_EQ(standing.bAdded, !move);
+        EXPECT_EQ(moving.bAdded, move);
+    }
+    EXPECT_EQ(standing.value, 5);
+
     data.OnMoveEvent(true);
     data.mStaticReduce->value = 3;
     data.OnMoveEvent(false);
@@ -176,6 +188,7 @@ TEST_F(PrototypeEntity, TheCollidersCountTriggersAndScaleTheirCopies) {
     hits.CreateCollider("Fly", 4);  // Stays under the entity, unregistered.
     hits.CreateCollider("Walk", 3);
     ASSERT_EQ(hits.m_ChildsBoxCollider.size(), 2u);
+    EXPECT_EQ(hits.m_ChildsBoxCollider["Fly"]->node().layer, 3) << "the first keeps the name";
     hits.SetCollidersScale(2);
     hits.SetCollidersScale(2);
     EXPECT_EQ(node.Get<engine::BoxCollider>()->size, Vec3(8));
@@ -215,8 +228,12 @@ TEST_F(PrototypeEntity, AMoveEndsOnceAndMountsFallBack) {
     AttackControl attack;
     EXPECT_EQ(attack.GetHeroRotate(), 270);
     EXPECT_TRUE(attack.CanRotate());
-    EXPECT_EQ(AttackControl::m_DirDic.at(AttackControl::m_KeyDic.at(KeyCode::UpArrow)),
-              engine::Vec2(0, 1));
+    for (const auto& [key, direction] : {std::pair{KeyCode::UpArrow, engine::Vec2(0, 1)},
+                                         {KeyCode::DownArrow, engine::Vec2(0, -1)},
+                                         {KeyCode::LeftArrow, engine::Vec2(-1, 0)},
+                                         {KeyCode::RightArrow, engine::Vec2(1, 0)}}) {
+        EXPECT_EQ(AttackControl::m_DirDic.at(AttackControl::m_KeyDic.at(key)), direction);
+    }
 
     Register<BodyMask>();
     engine::Node& model = Spawn(
@@ -227,9 +244,14 @@ TEST_F(PrototypeEntity, AMoveEndsOnceAndMountsFallBack) {
     EXPECT_EQ(body.GetBullet(0)->name, "fx");
     engine::Node& first = engine::NewNode("First");
     first.SetPosition({1, 2, 0});
+    first.SetLocalScale(Vec3(3));
     body.AddHeadTop(5, first);
-    body.AddHeadTop(5, engine::NewNode("Second"));
+    engine::Node& second = engine::NewNode("Second");
+    body.AddHeadTop(5, second);
     EXPECT_EQ(body.mHeadTopList.at(5).get(), &first);
+    EXPECT_THAT(body.mHeadIDs, ElementsAre(5));
+    EXPECT_EQ(second.parent(), nullptr);
+    EXPECT_EQ(first.localScale(), Vec3(1));
     EXPECT_EQ(first.parent(), model.Find("top"));
     EXPECT_EQ(body.GetHeadPosition(5), Vec3(1, 2, 0)) << "placed where it was";
     EXPECT_EQ(body.GetHeadPosition(6), model.position());
