@@ -112,6 +112,9 @@ TEST(BigNumbers, EachSuffixStartsAtAThousandOfItsUnit) {
 
 TEST(Conversions, ColoursListsAndBase64) {
     EXPECT_EQ(ExtendTools::ColorToHex(ExtendTools::HexToColor("0a80FF7f")), "0A80FF7F");
+    EXPECT_EQ(ExtendTools::ColorToHex({0.5f, 0.999f, 0.003f, 1}), "80FF01FF") << "rounded";
+    EXPECT_EQ(ExtendTools::MillisecondsToDateTime(0).ticks,
+              DateTime::kTicksAt1970 + 8 * 3'600'000 * DateTime::kTicksPerMillisecond);
     EXPECT_EQ(CustomTools::HexToColor("xff0000"), (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(CustomTools::GetColor("plaid"), engine::kWhite);
     EXPECT_THAT(ExtendTools::ListStringToFloat("1.5|-2", '|'), ElementsAre(1.5f, -2));

@@ -65,7 +65,8 @@ children: [{name: below, components: {TweenRotation: {delay: 0.5}}}])");
 }
 
 TEST_F(TweenShortcuts, ACopiedTweenCanJumpToItsEnd) {
-    const Node& model = Spawn("components: {TweenPosition: {to: [1, 2, 3], duration: 4}}");
+    const Node& model =
+        Spawn("components: {TweenPosition: {to: [1, 2, 3], delay: 0.5, duration: 4}}");
     const Node& node = Spawn(R"(
 components: {TweenPosition: {}, TweenAlpha: {to: 0.25}}
 children: [{name: face, components: {Image: {}}}])");
@@ -73,6 +74,7 @@ children: [{name: face, components: {Image: {}}}])");
     ExtendTools::ToEndValue(node.Get<TweenPosition>());
     ExtendTools::ToEndValue(node.Get<TweenAlpha>());
     EXPECT_EQ(node.Get<TweenPosition>()->duration, 4);
+    EXPECT_EQ(node.Get<TweenPosition>()->delay, 0.5f);
     EXPECT_THAT(node.localPosition(), IsNear({1, 2, 3}));
     EXPECT_EQ(node.GetInChildren<engine::Image>()->alpha, 0.25f);
 }
