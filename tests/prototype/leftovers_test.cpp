@@ -38,6 +38,10 @@ TEST_F(Steering, TheForceIsCappedAndSummedByWeightAtIntervals) {
     EXPECT_FLOAT_EQ(vehicle.acceleration.x, 10);
     EXPECT_FLOAT_EQ(vehicle.acceleration.y, 0);
     EXPECT_FLOAT_EQ(vehicle.acceleration.z, 5);
+
+    vehicle.mass = 2;
+    RunFor(0.25f);
+    EXPECT_FLOAT_EQ(vehicle.acceleration.x, 5) << "a heavier vehicle is pushed less";
 }
 
 TEST_F(Steering, ALocomotionIsCappedKeptFlatAndStillWithoutSpeed) {
