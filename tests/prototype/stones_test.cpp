@@ -27,6 +27,8 @@ TEST_F(Stones, TheWorthIsSplitOverTheTypesThatAreOn) {
     int worth = 0;
     for (const auto& [type, count] : plan.typeNums) worth += count * plan.GetGoldHP(type);
     EXPECT_THAT(worth, testing::AllOf(testing::Gt(50 - 18), testing::Le(50)));
+    EXPECT_EQ(MapData::GetNum(1), 8);
+    EXPECT_EQ(MapData::GetNum(4), 1);
 }
 
 TEST_F(Stones, TheDrawHandsOutExactlyThePiecesThatItTakes) {
@@ -69,6 +71,7 @@ TEST_F(Stones, ClearingReturnsTheLiveStonesAndLeavesNoHolder) {
     StoneManager& stones = StoneManager::Instance();
     stones.AddStoneList({gone->Get<EnemyBase>(), live->Get<EnemyBase>()});
     engine::Destroy(gone);
+    stones.StoneParent();
     Step();
     stones.ClearAll();
     Step();
