@@ -66,6 +66,10 @@ TEST_F(Stones, TheLastStoneEndsTheRunAndAdvancesOnlyToAPlannedLevel) {
 
 TEST_F(Stones, ClearingReturnsTheLiveStonesAndLeavesNoHolder) {
     WriteYaml("Stone", "components: {StoneGold: {}}");
+    WriteYaml("Circle", "name: ring");
+    WriteYaml("yan", "name: smoke");
+    const engine::Node* ring = PoolManager::Instance().GetPool("Circle", {});
+    const engine::Node* smoke = PoolManager::Instance().GetPool("yan", {});
     engine::Node* live = PoolManager::Instance().GetPool("Stone", {});
     engine::Node* gone = PoolManager::Instance().GetPool("Stone", {});
     StoneManager& stones = StoneManager::Instance();
@@ -77,6 +81,7 @@ TEST_F(Stones, ClearingReturnsTheLiveStonesAndLeavesNoHolder) {
     Step();
 
     EXPECT_FALSE(engine::FindNode("StoneParent"));
+    EXPECT_FALSE(ring->active() || smoke->active()) << "the two effect pools are cleared";
     EXPECT_EQ(PoolManager::Instance().GetPool("Stone", {}), live);
     EXPECT_EQ(stones.GetAllStoneNums(), 0);
     EXPECT_EQ(stones.GetAllStoneNums(), INT_MAX);
