@@ -84,7 +84,8 @@ TEST_F(Stones, ClearingReturnsTheLiveStonesAndLeavesNoHolder) {
     EXPECT_FALSE(ring->active() || smoke->active()) << "the two effect pools are cleared";
     EXPECT_EQ(PoolManager::Instance().GetPool("Stone", {}), live);
     EXPECT_EQ(stones.GetAllStoneNums(), 0);
-    EXPECT_EQ(stones.GetAllStoneNums(), INT_MAX);
+    Step();
+    EXPECT_EQ(stones.GetAllStoneNums(), INT_MAX) << "a fifth of a second has not passed";
 }
 
 }  // namespace
