@@ -86,6 +86,12 @@ TEST_F(Stones, ClearingReturnsTheLiveStonesAndLeavesNoHolder) {
     EXPECT_EQ(stones.GetAllStoneNums(), 0);
     Step();
     EXPECT_EQ(stones.GetAllStoneNums(), INT_MAX) << "a fifth of a second has not passed";
+
+    RunFor(0.5f);
+    EXPECT_EQ(stones.Stonetime, 0) << "it counts only while checking";
+    stones.SetState(true);
+    RunFor(0.5f);
+    EXPECT_NEAR(stones.Stonetime, 0.5f, 0.02f);
 }
 
 }  // namespace
