@@ -1,4 +1,5 @@
 #include "combat/entity/sprite_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/renderer.h"
 #include "support/monster_test.h"
 
@@ -127,6 +128,14 @@ TEST_F(Attacks, AShotFliesAtWhereTheHeroWasWhenTheWindUpBegan) {
     EXPECT_EQ(Outcome(monster), "success");
 }
 
+TEST_F(Attacks, AnAttackTurnsToTheHeroAsItWindsUp) {
+    const Vec3 place{-3, 0, 0};
+    OrdinaryMonster& monster = Monster(place, "Attack");
+    monster.node().SetEuler({0, 90, 0});
+    RunFor(0.6f);
+    EXPECT_THAT(monster.node().forward(), IsNear(engine::Normalized(kHeroPlace - place), 0.05f));
+}
+
 TEST_F(Attacks, AForwardShotIgnoresTheHeroAndTheDeadDoNotFire) {
     Monster({-3, 0, 0}, "AIAttackFoward").node().SetEuler({0, 90, 0});
     OrdinaryMonster& doomed = Monster({3, 0, 3}, "Attack");
@@ -188,6 +197,48 @@ TEST_F(Attacks, AThrownKnifeIsFasterAndLeavesTheHandUntilItIsShownAgain) {
 
     Perform(boss, "BossAIShowKnife");
     EXPECT_TRUE(boss.leftKnife->active());
+}
+
+TEST_F(Attacks, EachThrowPlaysItsAnimationAndHidesItsKnife) {
+    struct Case {
+        int animation;
+        bool leftShown, rightShown;
+    };
+    OrdinaryMonster& boss = Boss({});
+    for (auto [animation, leftShown, rightShown] :
+         {Case{1, true, false}, {2, false, true}, {3, true, false}, {4, true, true}}) {
+        Perform(boss, "BossAIShowKnife");
+        Perform(boss,
+                fmt::format("{{AIBossAttackBulletSector: {{column: 0, attackAnimIndex: {}}}}}",
+                            animation));
+        EXPECT_EQ(boss.animator->state(), "attack" + std::to_string(animation));
+        RunFor(0.15f);
+        EXPECT_TRUE(boss.leftKnife->active() && boss.rightKnife->active()) << animation;
+        RunFor(0.1f);
+        EXPECT_EQ(boss.leftKnife->active(), leftShown) << animation;
+        EXPECT_EQ(boss.rightKnife->active(), rightShown) << animation;
+    }
+}
+
+TEST_F(Attacks, OnlyKnivesFlyFaster) {
+    struct Case {
+        int look;
+        float speed;
+    };
+    OrdinaryMonster& boss = Boss({});
+    // The plain look follows a knife, which leaves its own look on the pooled bullet.
+    for (auto [look, speed] : {Case{2, 2 * 1.5f}, {1, 2}, {3, 2}}) {
+        Perform(boss,
+                fmt::format("{{AIBossAttackBulletSector: {{column: 1, assaultIndex: {}}}}}", look));
+        ASSERT_THAT(EnemyBullets(), SizeIs(1));
+        BaseBullet& bullet = *EnemyBullets().front();
+        EXPECT_EQ(bullet.speed, speed) << look;
+        if (look == 1) {
+            EXPECT_TRUE(bullet.node().Find("boss1_gongji")->active());
+            EXPECT_FALSE(bullet.node().Find("Effect_Boss_Knife")->active());
+        }
+        bullet.Dispose();
+    }
 }
 
 TEST_F(Attacks, ARingTakesTheKnifeLookOffAPooledBullet) {

@@ -54,14 +54,40 @@ TEST_F(BossTasks, AChargeWarnsThenRunsAtWhereTheHeroStoodAndSkids) {
     EXPECT_EQ(HeroDamage(), 0);
 }
 
-TEST_F(BossTasks, ASpinningChargeVisitsItsPointsInTurn) {
+TEST_F(BossTasks, AChargeVisitsItsPointsInTurnAndOnlyASpinTurnsBullets) {
+    struct Case {
+        int assaultIndex;
+        std::vector<std::string> states;
+        bool rebounds;
+    };
     OrdinaryMonster& boss = Boss({});
-    EXPECT_THAT(StatesDuring(boss,
-                             "{BossAIAssaultSkill: {pointIds: '1,2', assaultIndex: 2, "
-                             "isReboundBullet: true, moveSpeed: 8}}"),
-                ElementsAre("xl-ready2", "charge2-3", "charge2-4"));
-    EXPECT_THAT(boss.node().position(), IsNear({3, 0, -4}, 0.5f));
-    EXPECT_TRUE(boss.isReboundBullet);
+    for (const auto& [assaultIndex, states, rebounds] :
+         {Case{1, {"xl-ready", "charge1-3"}, false},
+          {2, {"xl-ready2", "charge2-3", "charge2-4"}, true}}) {
+        boss.node().SetPosition({});
+        EXPECT_THAT(StatesDuring(boss, fmt::format("{{BossAIAssaultSkill: {{pointIds: '1,2', "
+                                                   "assaultIndex: {}, isReboundBullet: true, "
+                                                   "moveSpeed: 8}}}}",
+                                                   assaultIndex)),
+                    testing::ElementsAreArray(states));
+        EXPECT_THAT(boss.node().position(), IsNear({3, 0, -4}, 0.5f));
+        EXPECT_EQ(boss.isReboundBullet, rebounds) << assaultIndex;
+    }
+}
+
+TEST_F(BossTasks, TheWarningGoesAsTheBossReachesItsEnd) {
+    OrdinaryMonster& boss = Boss({});
+    Begin(boss, "{BossAIAssaultSkill: {pointIds: '1,2', moveSpeed: 8, showWarnTime: 0.1}}");
+    RunFor(0.3f);
+    const engine::Ref<BossAssaultWarning> warning = engine::FindFirst<BossAssaultWarning>();
+    ASSERT_TRUE(warning);
+    EXPECT_THAT(warning->node().Get<engine::LineRenderer>()->points.back(), IsNear({-3, 1, 0}));
+    ASSERT_TRUE(RunUntil([&] {
+        return engine::Distance(boss.node().position(), {-3, 0, 0}) < 0.5f;
+    }));
+    Step();
+    EXPECT_FALSE(warning);
+    EXPECT_EQ(Outcome(boss), "running");
 }
 
 TEST_F(BossTasks, AnInterruptedChargeLeavesNoLineAndNoSkid) {

@@ -37,6 +37,15 @@ protected:
         }
         return texts;
     }
+    /// The templates that those numbers came from.
+    static std::vector<std::string> NumberLooks() {
+        std::vector<std::string> looks;
+        for (auto* number : engine::FindAll<UIItemDamage>()) {
+            const std::string& path = number->node().name;
+            looks.push_back(path.substr(path.rfind('/') + 1));
+        }
+        return looks;
+    }
 };
 using MonsterHits = MonsterLife;
 
@@ -82,12 +91,15 @@ TEST_F(MonsterLife, ArrivesEvenWhenHitsPushItOffItsLine) {
     EXPECT_TRUE(RunUntil([&] { return !monster.IsBorn; }, 3));
 }
 
-TEST_F(MonsterLife, LeavingTheViewRemovesAMonsterButNotABoss) {
+TEST_F(MonsterLife, LeavingTheViewRemovesAMonsterAtTheNextCheckButNotABoss) {
     OrdinaryMonster& monster = Monster({2, 0, 0});
     OrdinaryMonster& boss = Boss({-2, 0, 0});
     monster.node().Move({0, 0, -30});
     boss.node().Move({0, 0, -30});
-    RunFor(1.1f);
+    // The monster was last looked at, in view, as the boss arrived.
+    RunFor(0.9f);
+    EXPECT_TRUE(monster.node().active());
+    RunFor(0.2f);
     EXPECT_FALSE(monster.node().active());
     EXPECT_THAT(SpriteManager::Instance().EnemyList, ElementsAre(&boss));
     EXPECT_EQ(Kills(), 1);
@@ -177,18 +189,23 @@ TEST_F(MonsterHits, HeadshotNeedsMoreThanSeventyPercentHealthAndNoBoss) {
     struct Case {
         const char* role;
         int hp, maxHp;
-        bool dies;
+        bool crits, dies;
     };
     HeroAttributes().KillRate = 1;
-    for (auto [role, hp, maxHp, dies] :
-         {Case{kMonster, 71, 100, true}, {kMonster, 709, 1000, false}, {kBoss, 100, 100, false}}) {
+    for (auto [role, hp, maxHp, crits, dies] : {Case{kMonster, 71, 100, false, true},
+                                                {kMonster, 709, 1000, false, false},
+                                                {kBoss, 100, 100, false, false},
+                                                {kBoss, 100, 100, true, false}}) {
         OrdinaryMonster& monster = Monster({}, "", role);
         AttributesOf(monster).Hp = hp;
         AttributesOf(monster).MaxHp = maxHp;
         AttributesOf(monster).Defense = 50;
-        Shoot(monster, 1);
+        Shoot(monster, 1, /*pierces=*/false, crits);
         EXPECT_EQ(IsDead(monster), dies) << hp << "/" << maxHp;
         EXPECT_THAT(Numbers(), ElementsAre(dies ? "Headshot" : "0"));
+        // A headshot counts as a critical hit, whatever the bullet.
+        EXPECT_THAT(NumberLooks(),
+                    ElementsAre(dies || crits ? "UI_Damage_Enemy_Crit" : "UI_Damage_Enemy"));
         SpriteManager::Instance().RemoveAllEnemy();
         RunFor(0.5f);
     }

@@ -91,18 +91,19 @@ float MonsterTest::Perform(OrdinaryMonster& monster, std::string_view root) {
     return static_cast<float>(engine::Time().now - start);
 }
 
-BaseBullet& MonsterTest::Shoot(OrdinaryMonster& monster, int harm, bool pierces) {
+BaseBullet& MonsterTest::Shoot(OrdinaryMonster& monster, int harm, bool pierces, bool crits) {
     BaseBullet& bullet =
-        Launch(monster.node().position() + engine::Vec3{0, 0, -0.3f}, harm, pierces);
+        Launch(monster.node().position() + engine::Vec3{0, 0, -0.3f}, harm, pierces, crits);
     Step();
     return bullet;
 }
 
-BaseBullet& MonsterTest::Launch(engine::Vec3 from, int harm, bool pierces) {
+BaseBullet& MonsterTest::Launch(engine::Vec3 from, int harm, bool pierces, bool crits) {
     BaseBullet& bullet = *BulletFacory::Instance().GetBullet(*Hero().RoleInfo->WeaponInfo, nullptr);
     bullet.node().tag = "Player_bullet";
     bullet.harm = harm;
     bullet.IsPierce = pierces;
+    bullet.IsCret = crits;
     bullet.speed = 20;
     bullet.direction = engine::kForward;
     bullet.srcPosition = from + engine::kUp;

@@ -38,9 +38,10 @@ protected:
     static std::string Outcome(game::OrdinaryMonster& monster);
 
     /// Puts one of the hero's bullets on a monster, flying along +z, and steps for the contact.
-    game::BaseBullet& Shoot(game::OrdinaryMonster& monster, int harm, bool pierces = false);
+    game::BaseBullet& Shoot(game::OrdinaryMonster& monster, int harm, bool pierces = false,
+                            bool crits = false);
     /// The same from a point on the ground, at the height of the muzzles, without stepping.
-    game::BaseBullet& Launch(engine::Vec3 from, int harm, bool pierces = false);
+    game::BaseBullet& Launch(engine::Vec3 from, int harm, bool pierces = false, bool crits = false);
     static std::vector<game::BaseBullet*> EnemyBullets();
     /// Their headings, 0..359, in the order of the scene.
     static std::vector<int> EnemyBulletYaws();
