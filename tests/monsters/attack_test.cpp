@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/renderer.h"
 #include "support/monster_test.h"
+#include "world/flow/game_ctrl.h"
 
 namespace game {
 namespace {
@@ -212,11 +213,14 @@ TEST_F(Attacks, EachThrowPlaysItsAnimationAndHidesItsKnife) {
                 fmt::format("{{AIBossAttackBulletSector: {{column: 0, attackAnimIndex: {}}}}}",
                             animation));
         EXPECT_EQ(boss.animator->state(), "attack" + std::to_string(animation));
+        // The knife goes on real time, paused or not.
+        GameCtrl::Instance().SetIsPause(true);
         RunFor(0.15f);
         EXPECT_TRUE(boss.leftKnife->active() && boss.rightKnife->active()) << animation;
         RunFor(0.1f);
         EXPECT_EQ(boss.leftKnife->active(), leftShown) << animation;
         EXPECT_EQ(boss.rightKnife->active(), rightShown) << animation;
+        GameCtrl::Instance().SetIsPause(false);
     }
 }
 

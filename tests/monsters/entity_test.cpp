@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include "combat/entity/sprite_manager.h"
 #include "combat/records/player_role_info.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/widgets/text.h"
 #include "foundation/data/data_manager.h"
 #include "support/event_log.h"
 #include "support/monster_test.h"
+#include "ui/floating/ui_item_blood.h"
 #include "ui/floating/ui_item_damage.h"
 #include "world/drops/drop_goods.h"
 #include "world/drops/drop_manager.h"
@@ -103,6 +108,40 @@ TEST_F(MonsterLife, LeavingTheViewRemovesAMonsterAtTheNextCheckButNotABoss) {
     EXPECT_FALSE(monster.node().active());
     EXPECT_THAT(SpriteManager::Instance().EnemyList, ElementsAre(&boss));
     EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(MonsterLife, ABossEntersRunningAndRaisesDustAfterTwoAndAHalfSeconds) {
+    OrdinaryMonster& boss = WalkingIn(kBoss, {0, 0, 20}, {0, 0, 0});
+    EXPECT_EQ(boss.animator->state(), "enter_run");
+    EXPECT_EQ(boss.animator->GetInteger("direction"), 0);
+    EXPECT_EQ(boss.animator->GetInteger("state"), 1);
+    const engine::Node& dust = *boss.node().Find("Boss_shache");
+    RunFor(2.4f);
+    EXPECT_FALSE(dust.active());
+    RunFor(0.2f);
+    EXPECT_TRUE(dust.active());
+}
+
+TEST_F(MonsterLife, ADeathIsHeardAndShownButARemovalIsNot) {
+    const auto deathSound = [] {
+        return std::ranges::any_of(engine::PlayingSources(), [](const auto& source) {
+            return source->clip->name == "effect_dead";
+        });
+    };
+    OrdinaryMonster& removed = Monster({-2, 0, 0});
+    UIItemBlood* removedBar = removed.GetItemBlood();
+    removed.ForceDisappear();
+    EXPECT_FALSE(deathSound());
+    EXPECT_FALSE(removedBar->node().active());
+
+    OrdinaryMonster& killed = Monster({2, 0, 0});
+    UIItemBlood* bar = killed.GetItemBlood();
+    killed.ApplyDamage(100);
+    EXPECT_TRUE(deathSound());
+    EXPECT_FALSE(bar->node().active());
+    EXPECT_EQ(killed.GetItemBlood(), nullptr);
+    Step();
+    EXPECT_EQ(killed.animator->GetInteger("state"), 3);
 }
 
 TEST_F(MonsterLife, ComesBackFromThePoolWholeAndVulnerable) {
@@ -211,10 +250,16 @@ TEST_F(MonsterHits, HeadshotNeedsMoreThanSeventyPercentHealthAndNoBoss) {
     }
 }
 
-TEST_F(MonsterHits, AtMostTwoHitsShareANumber) {
+TEST_F(MonsterHits, AtMostTwoHitsWithinThreeFramesShareANumber) {
     OrdinaryMonster& monster = Monster({});
     for (int harm : {1, 2, 3}) Shoot(monster, harm);
     EXPECT_THAT(Numbers(), ElementsAre("-2", "-3"));
+    Step();
+    Shoot(monster, 4);
+    Shoot(monster, 5);
+    Step(2);
+    Shoot(monster, 6);
+    EXPECT_THAT(Numbers(), ElementsAre("-2", "-4", "-5", "-6"));
 }
 
 TEST_F(MonsterHits, BulletsPassThroughTheImmuneAndTheDead) {
@@ -276,6 +321,16 @@ TEST_F(MonsterDrops, OnlyABulletKillOfAMonsterFromAGatlingMarkerDropsTheGatling)
         DataManager::Instance().DropManager->ClearDropGoodsList();
         SpriteManager::Instance().RemoveAllEnemy();
     }
+}
+
+TEST_F(MonsterHits, ADeadBossDropsItsKnivesEvenInAPause) {
+    OrdinaryMonster& boss = Boss({});
+    boss.ApplyDamage(100);
+    GameCtrl::Instance().SetIsPause(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(boss.leftKnife->activeSelf() && boss.rightKnife->activeSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(boss.leftKnife->activeSelf() || boss.rightKnife->activeSelf());
 }
 
 TEST_F(MonsterHits, ABossKilledByABulletEndsTheRun) {
