@@ -11,6 +11,7 @@
 #include "support/monster_test.h"
 #include "ui/floating/ui_item_blood.h"
 #include "ui/floating/ui_item_damage.h"
+#include "ui/tweens/tween_variants.h"
 #include "world/drops/drop_goods.h"
 #include "world/drops/drop_manager.h"
 #include "world/flow/game_ctrl.h"
@@ -78,10 +79,14 @@ protected:
     }
 };
 
-TEST_F(MonsterLife, StartsItsTreeOnlyOnceItHasArrivedInView) {
-    OrdinaryMonster& monster = WalkingIn(kMonster, {0, 0, 16}, {0, 0, 12});
+TEST_F(MonsterLife, WalksInAtItsSpeedAndStartsItsTreeOnlyOnceItHasArrivedInView) {
+    OrdinaryMonster& monster = WalkingIn(kMonster, {0, 0, 16}, {0, 0, 10});
+    AttributesOf(monster).MoveSpeed = 8;
+    const float from = monster.node().position().z;
+    RunFor(0.25f);
+    EXPECT_NEAR(monster.node().position().z, from - 2, 0.1f);
     RunFor(3);
-    EXPECT_THAT(monster.node().position(), IsNear({0, 0, 12}, 0.25f));
+    EXPECT_THAT(monster.node().position(), IsNear({0, 0, 10}, 0.25f));
     EXPECT_TRUE(monster.IsBorn);
     EXPECT_FALSE(monster.node().Get<engine::BehaviorTree>()->enabled());
 
@@ -224,6 +229,23 @@ components: {BoxCollider: {isTrigger: true}, ObstacleBase: {maxHP: 100}}
     }
 }
 
+TEST_F(MonsterHits, EveryHitFlashesButOnlyHarmShakes) {
+    struct Case {
+        int harm;
+        bool shakes;
+    };
+    for (auto [harm, shakes] : {Case{5, false}, {6, true}}) {
+        OrdinaryMonster& monster = Monster({});
+        AttributesOf(monster).Defense = 5;
+        const engine::Node& figure = *monster.node().Find("sprite");
+        Shoot(monster, harm);
+        EXPECT_TRUE(figure.Get<TweenColor>()->enabled()) << harm;
+        EXPECT_EQ(figure.Get<TweenPosition>()->enabled(), shakes) << harm;
+        SpriteManager::Instance().RemoveAllEnemy();
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(MonsterHits, HeadshotNeedsMoreThanSeventyPercentHealthAndNoBoss) {
     struct Case {
         const char* role;
@@ -278,10 +300,15 @@ TEST_F(MonsterHits, BulletsPassThroughTheImmuneAndTheDead) {
 TEST_F(MonsterHits, AReboundBulletHurtsTheHeroWithTheMonstersAttack) {
     OrdinaryMonster& boss = Boss({0, 0, -6});
     boss.node().SetEuler({});
-    boss.IsUnattackByBullet = boss.isReboundBullet = true;
+    // A spin leaves this flag up after its charge: the boss is hit as ever.
+    boss.isReboundBullet = true;
+    Shoot(boss, 5);
+    EXPECT_EQ(AttributesOf(boss).Hp, 95);
+
+    boss.IsUnattackByBullet = true;
     Shoot(boss, 5);
     RunFor(1);
-    EXPECT_EQ(AttributesOf(boss).Hp, 100);
+    EXPECT_EQ(AttributesOf(boss).Hp, 95);
     EXPECT_EQ(HeroDamage(), kAttack);
 }
 
