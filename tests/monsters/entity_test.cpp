@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/behavior/behavior_tree.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/data/data_manager.h"
 #include "support/event_log.h"
@@ -188,16 +189,24 @@ TEST_F(MonsterLife, AnEarlierDeathDoesNotEndTheNextLife) {
     EXPECT_TRUE(second.node().active());
 }
 
-TEST_F(MonsterHits, DefenceComesOffTheHarmAndEveryHitPushes) {
+TEST_F(MonsterHits, DefenceComesOffTheHarmEveryHitPushesAndTheBarShowsWhatIsLeft) {
     OrdinaryMonster& monster = Monster({});
+    const auto bar = [&] {
+        return monster.GetItemBlood()->node().Find("Image")->Get<engine::Image>()->fillAmount;
+    };
     AttributesOf(monster).Defense = 5;
     BaseBullet& spent = Shoot(monster, 25);
     BaseBullet& piercing = Shoot(monster, 3, /*pierces=*/true);
     EXPECT_EQ(AttributesOf(monster).Hp, 80);
+    EXPECT_EQ(bar(), 0.8f);
     EXPECT_THAT(monster.node().position(), IsNear({0, 0, 0.2f}));
     Step(6);
     EXPECT_FALSE(spent.IsFlying());
     EXPECT_TRUE(piercing.IsFlying());
+
+    // A blast knows no defence.
+    monster.ApplyDamage(30);
+    EXPECT_EQ(bar(), 0.5f);
 }
 
 TEST_F(MonsterHits, ABulletThatDoesNotPierceHurtsOnlyTheFirstMonsterAndItsTailStillMeetsWalls) {
@@ -229,7 +238,7 @@ components: {BoxCollider: {isTrigger: true}, ObstacleBase: {maxHP: 100}}
     }
 }
 
-TEST_F(MonsterHits, EveryHitFlashesButOnlyHarmShakes) {
+TEST_F(MonsterHits, EveryHitFlashesAndSparksButOnlyHarmShakes) {
     struct Case {
         int harm;
         bool shakes;
@@ -238,7 +247,9 @@ TEST_F(MonsterHits, EveryHitFlashesButOnlyHarmShakes) {
         OrdinaryMonster& monster = Monster({});
         AttributesOf(monster).Defense = 5;
         const engine::Node& figure = *monster.node().Find("sprite");
+        const int sparks = CountNodes("Effect_ShuangQiang_Hit");
         Shoot(monster, harm);
+        EXPECT_EQ(CountNodes("Effect_ShuangQiang_Hit"), sparks + 1) << harm;
         EXPECT_TRUE(figure.Get<TweenColor>()->enabled()) << harm;
         EXPECT_EQ(figure.Get<TweenPosition>()->enabled(), shakes) << harm;
         SpriteManager::Instance().RemoveAllEnemy();
@@ -263,6 +274,9 @@ TEST_F(MonsterHits, HeadshotNeedsMoreThanSeventyPercentHealthAndNoBoss) {
         AttributesOf(monster).Defense = 50;
         Shoot(monster, 1, /*pierces=*/false, crits);
         EXPECT_EQ(IsDead(monster), dies) << hp << "/" << maxHp;
+        if (!dies) {
+            EXPECT_EQ(monster.node().position() == Vec3{}, role == kBoss) << "a boss stands";
+        }
         EXPECT_THAT(Numbers(), ElementsAre(dies ? "Headshot" : "0"));
         // A headshot counts as a critical hit, whatever the bullet.
         EXPECT_THAT(NumberLooks(),
