@@ -35,6 +35,7 @@ TEST_F(BossTasks, AChargeWarnsThenRunsAtWhereTheHeroStoodAndSkids) {
           "showWarnTime: 0.2, shacheDistance: 4, shacheTime: 1}}");
     RunFor(0.15f);
     EXPECT_EQ(engine::FindFirst<BossAssaultWarning>(), nullptr);
+    EXPECT_EQ(boss.animator->GetInteger("state"), 10);
     RunFor(0.5f);
     const engine::Ref<BossAssaultWarning> warning = engine::FindFirst<BossAssaultWarning>();
     EXPECT_THAT(warning->node().Get<engine::LineRenderer>()->points,
@@ -94,12 +95,22 @@ TEST_F(BossTasks, AnInterruptedChargeLeavesNoLineAndNoSkid) {
     OrdinaryMonster& boss = Boss({});
     Begin(boss,
           "{BossAIAssaultSkill: {isFowardToPlayer: true, shacheDistance: 20, shacheTime: 2}}");
-    RunFor(0.5f);
+    RunFor(0.8f);
+    ASSERT_TRUE(boss.node().Find("Boss_shache")->active());
     boss.ApplyDamage(100);
     const Vec3 fell = boss.node().position();
     RunFor(0.5f);
     EXPECT_THAT(boss.node().position(), IsNear(fell));
     EXPECT_EQ(engine::FindFirst<BossAssaultWarning>(), nullptr);
+    EXPECT_FALSE(boss.node().Find("Boss_shache")->active());
+}
+
+TEST_F(BossTasks, AChargeIsOverWithinHalfAUnitOfItsLastPoint) {
+    const Vec3 place{-2.6f, 0, 0};
+    OrdinaryMonster& boss = Boss(place);
+    Perform(boss, "{BossAIAssaultSkill: {pointIds: '1', moveSpeed: 8, shacheDistance: 1}}");
+    EXPECT_THAT(boss.node().position(), IsNear(place));
+    EXPECT_FALSE(boss.node().Find("Boss_shache")->active());
 }
 
 TEST_F(BossTasks, EachRushTramplesOnceAndOpensWithItsSkill) {

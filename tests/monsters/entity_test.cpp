@@ -377,8 +377,9 @@ TEST_F(MonsterHits, ADeadBossDropsItsKnivesEvenInAPause) {
 TEST_F(MonsterHits, ABossKilledByABulletEndsTheRun) {
     OrdinaryMonster& boss = Boss({});
     EventLog events{EventConfig::EVENT_GAME_BossBlood};
-    Shoot(boss, 100);
-    EXPECT_THAT(events.Take(), testing::SizeIs(1));
+    Shoot(boss, 10);
+    Shoot(boss, 90);
+    EXPECT_THAT(events.Take(), testing::SizeIs(2)) << "the boss bar hears of every hit";
     RunFor(1.4f);
     EXPECT_FALSE(boss.leftKnife->activeSelf() || boss.rightKnife->activeSelf());
     EXPECT_EQ(GameCtrl::Instance().gState, GameState::Game);
