@@ -80,6 +80,18 @@ protected:
     }
 };
 
+/// The monster's first skill is a blow at the hero, which lands a second after it begins.
+class MonsterSkills : public MonsterLife {
+protected:
+    void WriteTables() override {
+        WriteTable("Skill_SkillData", "ID\tType\tSkillBehaviorIds\n90\t2\tblow\n91\t2\t\n");
+        WriteTable("SkillBehavior_SkillBehaviorData",
+                   "ID\tDuration\tActionName\tActionConditonName\tActionConditonValue\t"
+                   "AttackDistance\tAttackRange\tharm\tRangeType\n"
+                   "blow\t1\tstrike\tattack\t10\t5\t2\t1.5\t1\n");
+    }
+};
+
 TEST_F(MonsterLife, WalksInAtItsSpeedAndStartsItsTreeOnlyOnceItHasArrivedInView) {
     OrdinaryMonster& monster = WalkingIn(kMonster, {0, 0, 16}, {0, 0, 10});
     AttributesOf(monster).MoveSpeed = 8;
@@ -148,6 +160,21 @@ TEST_F(MonsterLife, ADeathIsHeardAndShownButARemovalIsNot) {
     EXPECT_EQ(killed.GetItemBlood(), nullptr);
     Step();
     EXPECT_EQ(killed.animator->GetInteger("state"), 3);
+}
+
+TEST_F(MonsterSkills, DieWithTheMonster) {
+    for (const bool dies : {false, true}) {
+        OrdinaryMonster& monster = Monster(kHeroPlace + Vec3{3, 0, 4});
+        Begin(monster, "{ApplyMonsterSkill: 0}");
+        Step(2);
+        ASSERT_NE(engine::FindNode("RangeCricle"), nullptr);
+        if (dies) monster.ApplyDamage(100);
+        RunFor(1.5f);
+        EXPECT_EQ(HeroDamage() > 0, !dies);
+        EXPECT_EQ(engine::FindNode("RangeCricle"), nullptr);
+        SpriteManager::Instance().RemoveAllEnemy();
+        HeroAttributes().Hp = HeroAttributes().MaxHp;
+    }
 }
 
 TEST_F(MonsterLife, ComesBackFromThePoolWholeAndVulnerable) {
