@@ -27,18 +27,22 @@ TEST_F(Conditions, AnswerByDistanceViewAndHealth) {
     };
     const Vec3 unseen{7, 0, 0};
     const Case cases[] = {
-        {"AI", {0, 0, 6.9f}, 100, "success"},
+        // A monster exactly at the distance is within it.
+        {"AI", {0, 0, 7}, 100, "success"},
         {"AI", {0, 0, 7.1f}, 100, "failure"},
         {"{AI: 9}", unseen, 100, "failure"},
         {"AIOut", {0, 0, 7.1f}, 100, "success"},
-        {"AIOut", {0, 0, 6.9f}, 100, "running"},
+        {"AIOut", {0, 0, 7}, 100, "running"},
         {"{AIOut: 3}", unseen, 100, "running"},
-        {"WithinDistance", {0, 0, 9.9f}, 100, "success"},
+        {"WithinDistance", {0, 0, 10}, 100, "success"},
         {"WithinDistance", {0, 0, 10.1f}, 100, "failure"},
         {"WithinDistance", unseen, 100, "failure"},
-        {"{DistanceRoleJudge: 8}", unseen, 100, "success"},
+        {"{DistanceRoleJudge: 7}", unseen, 100, "success"},
         {"{DistanceRoleJudge: 6}", unseen, 100, "running"},
         {"AIAttack", unseen, 100, "success"},
+        // A cooldown that nothing has started is over.
+        {"IsInAttackShootCD", unseen, 100, "success"},
+        {"IsInSkillCD", unseen, 100, "success"},
         {"IsBossHp40", unseen, 40, "failure"},
         {"IsBossHp40", unseen, 39, "success"},
     };
@@ -66,6 +70,22 @@ TEST_F(Conditions, TheTreeStartsTheAttackCooldown) {
                         "{SetVariable: {name: SHAREDNAME_ATTACK, value: 1.5}}, "
                         "{Interrupt: {do: {Wait: 9}, when: IsInAttackShootCD}}"),
                 1.5f, 0.05f);
+}
+
+TEST_F(Attacks, PosesLeaveADyingFigureDyingAndAnAnimationIsPlayedByName) {
+    struct Case {
+        int state, stateAfter;
+    };
+    OrdinaryMonster& monster = Monster({});
+    for (auto [state, stateAfter] : {Case{2, 1}, {3, 3}}) {
+        monster.animator->SetInteger("state", state);
+        Perform(monster, "AIBattleIdle");
+        EXPECT_EQ(monster.animator->GetInteger("direction"), 5) << state;
+        EXPECT_EQ(monster.animator->GetInteger("state"), stateAfter) << state;
+    }
+    monster.animator->SetInteger("state", 1);
+    Perform(monster, "{AIPlayAnimation: taunt}");
+    EXPECT_EQ(monster.animator->state(), "taunt");
 }
 
 TEST_F(Attacks, BadFieldsAreLoggedAndFailTheTask) {
