@@ -115,6 +115,7 @@ TEST_F(Attacks, TheAimLineEndsOnTheHeroAndTheShotFollowsIt) {
     OrdinaryMonster& monster = Monster({4, 0, -8});
     Begin(monster, "{AIAim: 1}, AIAttackFoward");
     RunFor(0.9f);
+    EXPECT_EQ(monster.animator->GetInteger("direction"), 10);
     const auto* line = monster.node().GetInChildren<engine::LineRenderer>();
     ASSERT_NE(line, nullptr);
     EXPECT_THAT(line->points.back(), IsNear(kHeroPlace + engine::kUp, 0.6f));
@@ -140,13 +141,28 @@ TEST_F(Attacks, AimingLeavesNothingBehindFromLifeToLife) {
 
 TEST_F(Attacks, AShotFliesAtWhereTheHeroWasWhenTheWindUpBegan) {
     OrdinaryMonster& monster = Monster({});
+    const auto pose = [&] {
+        return std::pair{monster.animator->GetInteger("direction"),
+                         monster.animator->GetInteger("state")};
+    };
     Begin(monster, "Attack");
     RunFor(0.45f);
     EXPECT_THAT(EnemyBullets(), IsEmpty());
+    EXPECT_EQ(pose(), std::pair(10, 1)) << "aiming";
     Hero().node().Move({5, 0, 0});
     RunFor(0.1f);
     EXPECT_THAT(EnemyBulletYaws(), ElementsAre(testing::AnyOf(180, 181)));
+    EXPECT_EQ(pose(), std::pair(1, 2)) << "firing";
     EXPECT_EQ(Outcome(monster), "success");
+}
+
+TEST_F(Attacks, AnAimOfNoTimeNeitherWaitsNorTurns) {
+    OrdinaryMonster& monster = Monster({-3, 0, 0});
+    monster.node().SetEuler({0, 90, 0});
+    Begin(monster, "{AIAim: 0}");
+    Step();
+    EXPECT_EQ(Outcome(monster), "success");
+    EXPECT_THAT(monster.node().forward(), IsNear(engine::kRight));
 }
 
 TEST_F(Attacks, AnAttackTurnsToTheHeroAsItWindsUp) {
@@ -257,6 +273,7 @@ TEST_F(Attacks, OnlyKnivesFlyFaster) {
         ASSERT_THAT(EnemyBullets(), SizeIs(1));
         BaseBullet& bullet = *EnemyBullets().front();
         EXPECT_EQ(bullet.speed, speed) << look;
+        EXPECT_EQ(bullet.range, 10) << "the boss's attack distance";
         if (look == 1) {
             EXPECT_TRUE(bullet.node().Find("boss1_gongji")->active());
             EXPECT_FALSE(bullet.node().Find("Effect_Boss_Knife")->active());

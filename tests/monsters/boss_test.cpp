@@ -165,6 +165,19 @@ TEST_F(BossTasks, ARageShowsItsAurasAndCallsTheHazardsEveryCycle) {
     EXPECT_THAT(calls.Take(), testing::SizeIs(1)) << "only the cycle that was waiting";
 }
 
+TEST_F(BossTasks, EachMoodPlaysItsAnimationAndARageWithoutAurasShakesOn) {
+    OrdinaryMonster& boss = Boss({});
+    for (auto [index, state] : {std::pair{1, "rest"}, {3, "bossbellow"}, {2, "anger"}}) {
+        Perform(boss, fmt::format("{{BossAIAnim: {{animIndex: {}, animTime: 0.2, shakeTime: 9, "
+                                  "shakeRange: 1}}}}",
+                                  index));
+        EXPECT_EQ(boss.animator->state(), state);
+    }
+    bool shaken = false;
+    for (int frame = 0; frame < 6; ++frame, Step()) shaken |= CameraOffset() != Vec3{};
+    EXPECT_TRUE(shaken);
+}
+
 TEST_F(BossTasks, TheShakeEndsWithTheBossAndLeavesTheCameraInPlace) {
     OrdinaryMonster& boss = Boss(
         {},

@@ -30,6 +30,8 @@ TEST_F(Movement, EachMoveEndsWhereAndWhenItShould) {
         // Closing in, and backing off, to the attack distance.
         {"AIMoveToTarget", {0, 0, 0.03f}, {0, 0, -4}, 1, 0.1f},
         {"AIMoveToTarget", {0, 0, -8}, {0, 0, -4}, 1, 0.2f},
+        // Exactly at the distance it closes in, and so waits out its spell where it stands.
+        {"AIMoveToTarget", {0, 0, -4}, {0, 0, -4}, 3, 0.1f},
         {"{Parallel: {race: true, do: [AIMoveToPlayer, {DistanceRoleJudge: 5}]}}",
          {4.8f, 0, -7.6f},
          {3, 0, -10},
@@ -47,17 +49,28 @@ TEST_F(Movement, EachMoveEndsWhereAndWhenItShould) {
     }
 }
 
-TEST_F(Movement, AWanderEndsOnItsCircleAroundTheHero) {
+TEST_F(Movement, AWanderEndsOnItsCircleAroundWhereTheHeroWas) {
     OrdinaryMonster& monster = Monster({0, 0, -9});
     Hero().node().SetPosition({0, 0, -8});
-    Perform(monster, "{AIMoveRandom: {radius: 4, attackInterval: 9}}");
+    const double start = engine::Time().now;
+    Begin(monster, "{AIMoveRandom: {radius: 4, attackInterval: 9}}");
+    Step();
+    Hero().node().Move({3, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return Outcome(monster) != "running"; }));
+    EXPECT_LT(engine::Time().now - start, 2) << "it ends on arrival";
     EXPECT_NEAR(engine::Distance(monster.node().position(), {0, 0, -8}), 4, 0.1f);
+
     EXPECT_NEAR(Perform(monster, "{AIMoveRandom: {radius: 50, attackInterval: 0.2}}"), 0.2f, 0.03f);
+    // Every later spell lasts a second at least.
+    EXPECT_NEAR(
+        Perform(monster,
+                "{Repeat: {count: 2, do: {AIMoveRandom: {radius: 50, attackInterval: 1.05}}}}"),
+        2.07f, 0.06f);
 }
 
 TEST_F(Movement, AWalkIntoTheBandEndsThere) {
     OrdinaryMonster& monster = Monster({0, 0, -10});
-    for (int walk = 0; walk < 5; ++walk) {
+    for (int walk = 0; walk < 30; ++walk) {
         Perform(monster, "AIMoveToTargetRange");
         // At depth 18, viewport heights 0.7 and 0.8 lie above these points of the ground.
         EXPECT_NEAR(monster.node().position().z, -1.74f, 0.8f);
@@ -85,12 +98,18 @@ TEST_F(Movement, BesideThePlayAreaTheAngleComesFromItsQuarter) {
     }
 }
 
-TEST_F(Movement, AMonsterFarBehindIsBroughtUp) {
+TEST_F(Movement, AMonsterMoreThanFiveBehindIsBroughtUp) {
+    struct Case {
+        float behind, after;
+    };
     OrdinaryMonster& boss = Boss({});
-    boss.node().SetPosition({3, 0, -26});
-    Begin(boss, "AIMoveToTarget");
-    Step();
-    EXPECT_NEAR(boss.node().position().z, PlayArea::Now().leftBottom.z - 2, 0.1f);
+    const float edge = PlayArea::Now().leftBottom.z;
+    for (auto [behind, after] : {Case{6.6f, 2}, {4.5f, 4.5f}}) {
+        boss.node().SetPosition({3, 0, edge - behind});
+        Begin(boss, "AIMoveToTarget");
+        Step();
+        EXPECT_NEAR(boss.node().position().z, edge - after, 0.1f) << behind;
+    }
 }
 
 TEST_F(Movement, AFixedMoveOffThePlayAreaRemovesTheMonsterAtTheEdge) {
@@ -108,17 +127,26 @@ TEST_F(Movement, AnEarlierRollDoesNotSnatchTheMonsterBack) {
     EXPECT_THAT(monster.node().position(), IsNear({-3, 0, -5}, 0.3f));
 }
 
-TEST_F(Movement, ACrawlerIsImmuneUntilItArrives) {
+TEST_F(Movement, ACrawlerIsImmuneUntilItArrivesAndStandsUpOnlyIfToldWhen) {
+    struct Case {
+        float timeToStand;
+        std::vector<int> states;
+    };
     OrdinaryMonster& monster = Monster({});
-    Begin(monster, "{LieDownMove: {movePoint: [4.5, 0, 0], timeToStand: 0.6}}");
-    std::vector<int> states;
-    for (Step(); Outcome(monster) == "running" && engine::Time().now < 20; Step()) {
-        ASSERT_TRUE(monster.IsUnattackByBullet);
-        const int state = monster.animator->GetInteger("state");
-        if (states.empty() || states.back() != state) states.push_back(state);
+    for (const auto& [timeToStand, expected] : {Case{0.6f, {5, 6, 4}}, {0, {5, 6}}}) {
+        monster.node().SetPosition({});
+        Begin(monster, fmt::format("{{LieDownMove: {{movePoint: [4.5, 0, 0], timeToStand: {}}}}}",
+                                   timeToStand));
+        std::vector<int> states;
+        const double end = engine::Time().now + 20;
+        for (Step(); Outcome(monster) == "running" && engine::Time().now < end; Step()) {
+            ASSERT_TRUE(monster.IsUnattackByBullet);
+            const int state = monster.animator->GetInteger("state");
+            if (states.empty() || states.back() != state) states.push_back(state);
+        }
+        EXPECT_THAT(states, testing::ElementsAreArray(expected)) << timeToStand;
+        EXPECT_FALSE(monster.IsUnattackByBullet);
     }
-    EXPECT_THAT(states, ElementsAre(5, 6, 4));
-    EXPECT_FALSE(monster.IsUnattackByBullet);
 }
 
 TEST_F(Movement, BadPointsAreLoggedAndFailTheTask) {
