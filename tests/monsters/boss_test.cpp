@@ -200,7 +200,7 @@ children:
       BossAnimation:
         bossBehavior:
           - {duration: 2, animName: strut, translateDelay: 0.5, effectDealy: 1}
-          - {duration: 1, animName: bow, translateDuration: 0.5, rotateDuration: 0.5}
+          - {duration: 1, animName: bow, translateDuration: 0.5, rotateDelay: 0.3, rotateDuration: 0.5}
   - {name: Point 0, position: [4, 0, 0]}
   - {name: Effect 0, active: false}
   - {name: Point 1, position: [4, 0, 2], rotation: [0, 90, 0]}
@@ -215,7 +215,9 @@ children:
     RunFor(1.3f);
     EXPECT_THAT(figure.position(), IsNear({4, 0, 0}));
     EXPECT_TRUE(stage.Find("Effect 0")->active());
-    RunFor(1.5f);
+    RunFor(0.45f);
+    EXPECT_THAT(figure.forward(), IsNear(engine::kForward)) << "the turn waits";
+    RunFor(1.05f);
     EXPECT_THAT(figure.position(), IsNear({4, 0, 2}));
     EXPECT_THAT(figure.forward(), IsNear(engine::kRight));
     EXPECT_EQ(figure.Get<engine::Animator>()->state(), "bow");
