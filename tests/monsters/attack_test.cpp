@@ -152,6 +152,8 @@ TEST_F(Attacks, AShotFliesAtWhereTheHeroWasWhenTheWindUpBegan) {
     Hero().node().Move({5, 0, 0});
     RunFor(0.1f);
     EXPECT_THAT(EnemyBulletYaws(), ElementsAre(testing::AnyOf(180, 181)));
+    EXPECT_THAT(EnemyBullets().front()->srcPosition,
+                IsNear(monster.node().Find("point_Fire/muzzle")->position(), 0.05f));
     EXPECT_EQ(pose(), std::pair(1, 2)) << "firing";
     EXPECT_EQ(Outcome(monster), "success");
 }
@@ -234,6 +236,7 @@ TEST_F(Attacks, AThrownKnifeIsFasterAndLeavesTheHandUntilItIsShownAgain) {
 
     Perform(boss, "BossAIShowKnife");
     EXPECT_TRUE(boss.leftKnife->active());
+    EXPECT_EQ(boss.animator->state(), "RotatingKnife");
 }
 
 TEST_F(Attacks, EachThrowPlaysItsAnimationAndHidesItsKnife) {

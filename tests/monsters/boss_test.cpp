@@ -143,6 +143,15 @@ TEST_F(BossTasks, ASleepWorksOnce) {
     EXPECT_NEAR(Perform(Boss({}), "{Repeat: {count: 3, do: {BossAISleep: 1}}}"), 1, 0.08f);
 }
 
+TEST_F(BossTasks, ASleepOrAMoodOfNoTimeIsOverAtOnce) {
+    OrdinaryMonster& boss = Boss({});
+    for (const char* task : {"{BossAISleep: 0}", "{BossAIAnim: {animIndex: 1, animTime: 0}}"}) {
+        Begin(boss, task);
+        Step();
+        EXPECT_EQ(Outcome(boss), "success") << task;
+    }
+}
+
 TEST_F(BossTasks, ARageShowsItsAurasAndCallsTheHazardsEveryCycle) {
     OrdinaryMonster& boss = Boss({});
     EventLog calls{EventNames::OnBossAngryLog, EventNames::OnBossAngryStone};

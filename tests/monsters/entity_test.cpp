@@ -108,6 +108,14 @@ TEST_F(MonsterLife, WalksInAtItsSpeedAndStartsItsTreeOnlyOnceItHasArrivedInView)
     EXPECT_TRUE(monster.node().Get<engine::BehaviorTree>()->enabled());
 }
 
+TEST_F(MonsterLife, AMonsterBlastedOnItsWayInFallsWhereItStands) {
+    OrdinaryMonster& monster = WalkingIn(kMonster, {0, 0, 10}, {0, 0, 0});
+    monster.ApplyDamage(100);
+    const Vec3 fell = monster.node().position();
+    RunFor(0.5f);
+    EXPECT_THAT(monster.node().position(), IsNear(fell));
+}
+
 TEST_F(MonsterLife, ArrivesEvenWhenHitsPushItOffItsLine) {
     OrdinaryMonster& monster = WalkingIn(kMonster, {-5, 0, 0}, {3, 0, 0});
     for (int hit = 0; hit < 6; ++hit) Shoot(monster, 1);

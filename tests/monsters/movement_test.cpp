@@ -25,6 +25,8 @@ TEST_F(Movement, EachMoveEndsWhereAndWhenItShould) {
         // A point of the level, then one that counts from where the monster began.
         {"{AIPointsMove: '1,3'}", {1, 0, 0}, {2, 0, 2}, 2.35f, 0.1f},
         {"{Repeat: {count: 2, do: {AIPointsMove: '3'}}}", {}, {2, 0, 4}, 1.1f, 0.2f},
+        // The second run goes on to the points that it adds, first the level's again.
+        {"{Repeat: {count: 2, do: {AIPointsMove: '1,3'}}}", {1, 0, 0}, {3, 0, 4}, 5.5f, 0.2f},
         {"{AIRollMove: {movePoint: [5, 0, 0], moveTime: 1}}", {}, {4.5f, 0, 0}, 0.9f, 0.1f},
         {"{LieDownMove: [0, 0, 4.5]}", {}, {0, 0, 4}, 1, 0.1f},
         // Closing in, and backing off, to the attack distance.
@@ -71,7 +73,9 @@ TEST_F(Movement, AWanderEndsOnItsCircleAroundWhereTheHeroWas) {
 TEST_F(Movement, AWalkIntoTheBandEndsThere) {
     OrdinaryMonster& monster = Monster({0, 0, -10});
     for (int walk = 0; walk < 30; ++walk) {
+        monster.animator->SetInteger("direction", 5);
         Perform(monster, "AIMoveToTargetRange");
+        EXPECT_EQ(monster.animator->GetInteger("direction"), 1) << "walking forward";
         // At depth 18, viewport heights 0.7 and 0.8 lie above these points of the ground.
         EXPECT_NEAR(monster.node().position().z, -1.74f, 0.8f);
         EXPECT_NEAR(monster.node().position().x, 0, 4.6f);
