@@ -166,8 +166,12 @@ TEST_F(MonsterLife, ADeathIsHeardAndShownButARemovalIsNot) {
     EXPECT_TRUE(deathSound());
     EXPECT_FALSE(bar->node().active());
     EXPECT_EQ(killed.GetItemBlood(), nullptr);
-    Step();
     EXPECT_EQ(killed.animator->GetInteger("state"), 3);
+
+    OrdinaryMonster& cleared = Monster({0, 0, 3});
+    UIItemBlood* clearedBar = cleared.GetItemBlood();
+    SpriteManager::Instance().RemoveAllEnemy();
+    EXPECT_FALSE(clearedBar->node().active());
 }
 
 TEST_F(MonsterSkills, DieWithTheMonster) {
@@ -376,6 +380,8 @@ TEST_F(MonsterHits, OnlyABlastCountsAKillAndOnlyABulletKnocksBack) {
     RunFor(0.5f);
     EXPECT_THAT(shot.node().position(), IsNear({-2, 0, 4 * 0.3f}, 0.01f));
     EXPECT_THAT(blasted.node().position(), IsNear({2, 0, 0}));
+    RunFor(1.2f);
+    EXPECT_EQ(GameCtrl::Instance().gState, GameState::Game) << "only a boss's death ends the run";
 }
 
 TEST_F(MonsterDrops, OnlyABulletKillOfAMonsterFromAGatlingMarkerDropsTheGatling) {

@@ -113,6 +113,7 @@ TEST_F(Movement, AMonsterMoreThanFiveBehindIsBroughtUp) {
         Begin(boss, "AIMoveToTarget");
         Step();
         EXPECT_NEAR(boss.node().position().z, edge - after, 0.1f) << behind;
+        EXPECT_NEAR(boss.node().position().x, 3, 0.1f) << behind;
     }
 }
 
@@ -142,13 +143,21 @@ TEST_F(Movement, ACrawlerIsImmuneUntilItArrivesAndStandsUpOnlyIfToldWhen) {
         Begin(monster, fmt::format("{{LieDownMove: {{movePoint: [4.5, 0, 0], timeToStand: {}}}}}",
                                    timeToStand));
         std::vector<int> states;
-        const double end = engine::Time().now + 20;
-        for (Step(); Outcome(monster) == "running" && engine::Time().now < end; Step()) {
+        std::vector<float> times;  // Of each change of state, from the start.
+        const double start = engine::Time().now;
+        for (Step(); Outcome(monster) == "running" && engine::Time().now < start + 20; Step()) {
             ASSERT_TRUE(monster.IsUnattackByBullet);
             const int state = monster.animator->GetInteger("state");
-            if (states.empty() || states.back() != state) states.push_back(state);
+            if (!states.empty() && states.back() == state) continue;
+            states.push_back(state);
+            times.push_back(static_cast<float>(engine::Time().now - start));
         }
         EXPECT_THAT(states, testing::ElementsAreArray(expected)) << timeToStand;
+        ASSERT_GE(times.size(), 2u);
+        EXPECT_NEAR(times[1], 0.1f, 0.04f) << "it crawls";
+        if (timeToStand > 0) {
+            EXPECT_NEAR(times.back(), timeToStand, 0.04f) << "it stands";
+        }
         EXPECT_FALSE(monster.IsUnattackByBullet);
     }
 }
