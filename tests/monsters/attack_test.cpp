@@ -158,6 +158,13 @@ TEST_F(Attacks, AShotFliesAtWhereTheHeroWasWhenTheWindUpBegan) {
     EXPECT_EQ(Outcome(monster), "success");
 }
 
+TEST_F(Attacks, AShotIsFiredAgainEachTimeTheTreeComesBackToIt) {
+    Monster({-3, 0, 0}, "Attack");
+    Monster({3, 0, 0}, "AIAttackFoward");
+    RunFor(1.1f);
+    EXPECT_THAT(EnemyBullets(), SizeIs(4));
+}
+
 TEST_F(Attacks, AnAimOfNoTimeNeitherWaitsNorTurns) {
     OrdinaryMonster& monster = Monster({-3, 0, 0});
     monster.node().SetEuler({0, 90, 0});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "combat/entity/sprite_manager.h"
 #include "engine/animation/animator.h"
 #include "monsters/tasks/places.h"
@@ -70,16 +72,21 @@ TEST_F(Movement, AWanderEndsOnItsCircleAroundWhereTheHeroWas) {
         2.07f, 0.06f);
 }
 
-TEST_F(Movement, AWalkIntoTheBandEndsThere) {
+TEST_F(Movement, AWalkIntoTheBandEndsAnywhereInIt) {
     OrdinaryMonster& monster = Monster({0, 0, -10});
+    float nearest = 0, farthest = -9;
     for (int walk = 0; walk < 30; ++walk) {
         monster.animator->SetInteger("direction", 5);
         Perform(monster, "AIMoveToTargetRange");
         EXPECT_EQ(monster.animator->GetInteger("direction"), 1) << "walking forward";
         // At depth 18, viewport heights 0.7 and 0.8 lie above these points of the ground.
-        EXPECT_NEAR(monster.node().position().z, -1.74f, 0.8f);
-        EXPECT_NEAR(monster.node().position().x, 0, 4.6f);
+        const Vec3 end = monster.node().position();
+        EXPECT_NEAR(end.z, -1.74f, 0.8f);
+        EXPECT_NEAR(end.x, 0, 4.6f);
+        nearest = std::min(nearest, end.z);
+        farthest = std::max(farthest, end.z);
     }
+    EXPECT_GT(farthest - nearest, 1) << "the whole band, not one edge of it";
 }
 
 TEST_F(Movement, BesideThePlayAreaTheAngleComesFromItsQuarter) {
