@@ -125,6 +125,16 @@ TEST_F(Attacks, TheAimLineEndsOnTheHeroAndTheShotFollowsIt) {
     EXPECT_EQ(HeroDamage(), kAttack);
 }
 
+TEST_F(Attacks, TheAimLineReachesAsFarAsTheMonstersAttack) {
+    OrdinaryMonster& monster = Monster({4, 0, -8});
+    AttributesOf(monster).AttackDistance = 4;
+    Begin(monster, "{AIAim: 9}");
+    RunFor(0.9f);
+    const auto* line = monster.node().GetInChildren<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(engine::Distance(engine::Flat(line->points.back()), {4, 0, -8}), 4, 0.05f);
+}
+
 TEST_F(Attacks, AimingLeavesNothingBehindFromLifeToLife) {
     for (int life = 0; life < 3; ++life) {
         OrdinaryMonster& monster = Monster({}, "[{AIAim: 9}, AIAttackFoward]");

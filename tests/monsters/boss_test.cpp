@@ -117,7 +117,9 @@ TEST_F(BossTasks, EachRushTramplesOnceAndOpensWithItsSkill) {
     OrdinaryMonster& boss = Boss({1.9f, 0, -10});
     RoleAttributes& attributes = AttributesOf(boss);
     attributes.LifeCount = 0;
-    Perform(boss, "{BossAIAssault: {movePoint: [0, 0, -8], isReboundBullet: true}}");
+    attributes.MoveSpeed = 8;
+    EXPECT_NEAR(Perform(boss, "{BossAIAssault: {movePoint: [0, 0, -8], isReboundBullet: true}}"), 1,
+                0.05f);
     EXPECT_THAT(boss.node().position(), IsNear({1.9f, 0, -18}, 0.1f));
     EXPECT_EQ(HeroDamage(), kAttack);
     EXPECT_EQ(attributes.LifeCount, 1);

@@ -417,11 +417,13 @@ TEST_F(MonsterHits, ADeadBossDropsItsKnivesEvenInAPause) {
 
 TEST_F(MonsterHits, ABossKilledByABulletEndsTheRun) {
     OrdinaryMonster& boss = Boss({});
+    AttributesOf(boss).Weight = -4;  // A monster would be knocked back.
     EventLog events{EventConfig::EVENT_GAME_BossBlood};
     Shoot(boss, 10);
     Shoot(boss, 90);
     EXPECT_THAT(events.Take(), testing::SizeIs(2)) << "the boss bar hears of every hit";
     RunFor(1.4f);
+    EXPECT_THAT(boss.node().position(), IsNear({}));
     EXPECT_FALSE(boss.leftKnife->activeSelf() || boss.rightKnife->activeSelf());
     EXPECT_EQ(GameCtrl::Instance().gState, GameState::Game);
     RunFor(0.2f);

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "monsters/tasks/places.h"
 #include "support/monster_test.h"
+#include "world/map/map_manager.h"
 
 namespace game {
 namespace {
@@ -166,6 +167,20 @@ TEST_F(Movement, ACrawlerIsImmuneUntilItArrivesAndStandsUpOnlyIfToldWhen) {
             EXPECT_NEAR(times.back(), timeToStand, 0.04f) << "it stands";
         }
         EXPECT_FALSE(monster.IsUnattackByBullet);
+    }
+}
+
+TEST_F(Movement, TheLevelsPointsGoWithTheLevel) {
+    MapManager::Instance().node().SetPosition({0, 0, 2});
+    OrdinaryMonster& boss = Boss({});
+    struct Case {
+        const char* tree;
+        Vec3 end;
+    };
+    for (auto [tree, end] : {Case{"{AIPointsMove: '1'}", {-3, 0, 2}},
+                             {"{BossAIAssaultSkill: {pointIds: '2', moveSpeed: 8}}", {3, 0, -2}}}) {
+        Perform(boss, tree);
+        EXPECT_THAT(boss.node().position(), IsNear(end, 0.5f)) << tree;
     }
 }
 
