@@ -3,12 +3,14 @@
 #include "combat/records/player_role_info.h"
 #include "combat/records/role_attributes.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/prefs/crypto_prefs.h"
 #include "support/run_test.h"
 #include "world/drops/drop_goods.h"
 #include "world/drops/drop_manager.h"
 #include "world/drops/result_reward.h"
 #include "world/equipment/equip_manager.h"
 #include "world/flow/game_ctrl.h"
+#include "world/map/map_ctrl.h"
 #include "world/map/map_manager.h"
 
 namespace game {
@@ -150,8 +152,9 @@ TEST_F(Drops, ABossRewardsOncePerSave) {
 }
 
 TEST_F(Drops, EquipmentWaitsForItsLevelAndForEnoughRuns) {
-    // What the first two levels of each run drop; 0 for nothing.
+    // What the first two levels of each run drop; 0 for nothing. And the runs counted after each.
     std::vector<int> dropped;
+    std::vector<int> innings;
     for (int run = 0; run < 4; ++run) {
         Restart();
         StartEmptyRun();
@@ -163,8 +166,33 @@ TEST_F(Drops, EquipmentWaitsForItsLevelAndForEnoughRuns) {
             }
         }
         RaiseGameState(GameState::End);
+        innings.push_back(CryptoPrefs::GetInt(DropManager::KEY_IntervalInning));
     }
     EXPECT_THAT(dropped, ElementsAre(16, 0, 0, 0, 0, 27, 16, 0));
+    // A run that ends in the level of its drop does not count.
+    EXPECT_THAT(innings, ElementsAre(1, 2, 0, 1));
+}
+
+TEST_F(Drops, ALevelsBudgetIsTheRowWhoseIdIsItsLevelNumber) {
+    WriteSection(0, "[]");
+    WriteTable("Z_Map_mapData",
+               "ID\tLevelNum\tThemeId\tBossId\tLevelPrefabId\tLevelType\tMonster\tDropWalletNum\n"
+               "1\t1\t1\t7\t0,0\t1\t11,1,1,0\t11\n"
+               "2\t1\t1\t101\t0,0\t1\t11,1,1,0\t22\n"
+               "3\t2\t1\t7\t0,0\t1\t11,1,1,0\t33\n"
+               "4\t2\t1\t101\t0,0\t1\t11,1,1,0\t44");
+    StartRun(1, 101);
+    ASSERT_EQ(MapManager::Instance().MapLevelId, 2);
+    std::vector<int> gold;
+    for (int level = 1; level <= 2; ++level) {
+        if (level > 1) {
+            MapCtrl::Instance().KindsReset();
+            MapManager::Instance().Reset();
+        }
+        const std::vector<DropVO> drops = Manager().GetDropKillMonster();
+        gold.push_back(drops.empty() ? 0 : drops.front().Value);
+    }
+    EXPECT_THAT(gold, ElementsAre(11, 22));
 }
 
 TEST_F(Drops, ADropWithoutAModelNeverGoesLive) {

@@ -226,18 +226,21 @@ TEST_F(Equipment, ASecondWeaponTakesTheFirstOff) {
 TEST_F(Equipment, AnUpgradeNeedsRoomAPriceAndTheGold) {
     struct Case {
         std::string item;
-        int gold, goldAfter, lvAfter;
+        int gold;
+        bool can;
+        int goldAfter, lvAfter;
         std::vector<std::string> events;
     };
-    for (const auto& [item, gold, goldAfter, lvAfter, events] : std::vector<Case>{
-             {"1,1,2,0", 200, 0, 3, {"E_EQUIP_UPGRADE", "E_PLAYER_SAVE_DATA"}},
-             {"1,1,2,0", 199, 199, 2, {"E_EQUIP_ERROR "}},
-             {"1,2,4,0", 9999, 9999, 4, {"E_EQUIP_ERROR "}},  // No price is not free.
-             {"1,1,3,0", 9999, 9999, 3, {}},
+    for (const auto& [item, gold, can, goldAfter, lvAfter, events] : std::vector<Case>{
+             {"1,1,2,0", 200, true, 0, 3, {"E_EQUIP_UPGRADE", "E_PLAYER_SAVE_DATA"}},
+             {"1,1,2,0", 199, false, 199, 2, {"E_EQUIP_ERROR "}},
+             {"1,2,4,0", 9999, false, 9999, 4, {"E_EQUIP_ERROR "}},  // No price is not free.
+             {"1,1,3,0", 9999, false, 9999, 3, {}},  // The top level has a price all the same.
          }) {
         SCOPED_TRACE(item);
         LaunchWith(item, "");
         Record().AddGold(gold - Record().Gold);
+        EXPECT_EQ(Bag().CanUpgrade(*Bag().GetEquip(1)), can);
         EventLog log{EventConfig::E_EQUIP_UPGRADE, EventConfig::E_PLAYER_SAVE_DATA,
                      EventConfig::E_EQUIP_ERROR};
         Bag().UpgradeEquip(1);

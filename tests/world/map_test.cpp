@@ -173,22 +173,34 @@ TEST_F(Map, AMarkerWithAFieldThatIsNoNumberIsSpentAndTheOthersWaitForTheNextFram
     EXPECT_EQ(Monsters(), 1);
 }
 
-TEST_F(Map, ADelayedSpawnDoesNotOutliveItsLevel) {
-    StartWith(Marker("11,1,1,1", 10));
-    Step(5);
+TEST_F(Map, AMarkersMonsterComesAfterItsDelayButNotAfterItsLevel) {
+    StartWith(Marker("11,1,1,1", 10) + Marker("11,1,1,2", 10));
+    RunFor(0.9f);
+    EXPECT_EQ(Monsters(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Monsters(), 1);
     NextLevel();
     RunFor(1.5f);
     EXPECT_EQ(Monsters(), 0);
 }
 
-TEST_F(Map, TheGatlingsScheduleRunsOnAcrossLevelsAndRestarts) {
+TEST_F(Map, TheGatlingsScheduleRunsOnAcrossLevelsAndRuns) {
     WriteTable("Z_Map_GatelingLv", "Index\tIntervalLv\n1\t2\n2\t3");
+    WriteLevels({"0,0", "0,0", "0,0", "0,0"});
     std::string drops;
-    for (int level = 0; level < 10; ++level) {
-        if (level == 4) Restart();
-        MapManager::Instance().InitCanDropGatlingThisLv();
-        drops += MapManager::Instance().CanDropGatlingOnThisMap() ? 'G' : '.';
-        EXPECT_FALSE(MapManager::Instance().CanDropGatlingOnThisMap());
+    // Three runs of 4, 3 and 3 levels; the game restarts after the first.
+    for (const int levels : {4, 3, 3}) {
+        StartRun(kTestTheme, kTestBoss);
+        for (int level = 1; level <= levels; ++level) {
+            if (level > 1) NextLevel();
+            drops += MapManager::Instance().CanDropGatlingOnThisMap() ? 'G' : '.';
+            EXPECT_FALSE(MapManager::Instance().CanDropGatlingOnThisMap());
+        }
+        if (levels == 4) {
+            Restart();
+        } else {
+            GoHome();
+        }
     }
     EXPECT_EQ(drops, "..G...G..G");
 }

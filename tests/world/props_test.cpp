@@ -89,6 +89,7 @@ TEST_F(Props, EverySixthBreakDropsGoods) {
     }
     EXPECT_THAT(engine::FindAll<DropGoods>(), testing::Not(IsEmpty()));
     EXPECT_EQ(ObstacleBase::BreakNum(), 0);
+    EXPECT_EQ(MapManager::Instance().GetKillEnemyNum(), 0) << "a crate is no kill";
 }
 
 TEST_F(Props, OnlyABossTramplesAnObstacle) {
