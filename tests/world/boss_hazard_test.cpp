@@ -1,5 +1,9 @@
 #include "world/props/boss_hazard.h"
 
+#include "engine/graphics/camera.h"
+#include "support/event_log.h"
+#include "world/camera/shake_position.h"
+
 #include "support/monster_test.h"
 
 namespace game {
@@ -48,18 +52,48 @@ TEST_F(Hazards, OneThatDeclinesACallStaysListening) {
 }
 
 TEST_F(Hazards, RunningIntoTheHeroHurtsOnceAndShovesItBack) {
-    HeroAttributes().Defense = 20;
-    for (const char* kind : {"Log", "Stone"}) {
+    struct Case {
+        const char* kind;
+        int defense, damage;
+    };
+    for (const auto& [kind, defense, damage] :
+         {Case{"Log", 20, 30}, {"Stone", 20, 30}, {"Log", 60, 0}}) {
         SCOPED_TRACE(kind);
-        HeroAttributes().Hp = HeroAttributes().MaxHp;
+        HeroAttributes().Defense = defense;
+        const int hp = HeroAttributes().Hp = HeroAttributes().MaxHp - 20;
         const engine::Vec3 before = Hero().node().position();
         BossHazard& hazard = Lay(kind, 0);
         Call(EventNames::OnBossAngryLog);
         Call(EventNames::OnBossAngryStone);
         ASSERT_TRUE(RunUntil([&] { return !hazard.IsBorn; }));
-        EXPECT_EQ(HeroDamage(), 30);
+        EXPECT_EQ(hp - HeroAttributes().Hp, damage) << "defence " << defense;
         EXPECT_THAT(Hero().node().position() - before, IsNear({0, 0, -0.4f}, 0.07f));
         engine::DestroyNow(hazard.node().parent());
+    }
+}
+
+TEST_F(Hazards, EachShakeCallsItsOwnHazardsAndPutsTheCameraBack) {
+    engine::Node& camera = engine::Camera::Main()->node();
+    auto& shake = *camera.Get<ShakePosition>();
+    struct Case {
+        int type;
+        std::vector<std::string> calls;
+    };
+    for (const auto& [type, calls] : std::vector<Case>{
+             {1, {EventNames::OnBossAngryStone}}, {2, {EventNames::OnBossAngryLog}}, {3, {}}}) {
+        SCOPED_TRACE(type);
+        EventLog log{EventNames::OnBossAngryLog, EventNames::OnBossAngryStone};
+        shake.SetEnabled(true);
+        shake.m_time = 0.1f;  // Two jolts, which leave the camera aside.
+        shake.duration = 0.5f;
+        shake.beatGameObjectType = type;
+        shake.Play();
+        RunFor(0.2f);
+        EXPECT_THAT(camera.localPosition(), IsNear({}));
+        EXPECT_THAT(log.Take(), testing::IsEmpty());
+        RunFor(0.5f);
+        EXPECT_EQ(log.Take(), calls);
+        shake.SetEnabled(false);
     }
 }
 

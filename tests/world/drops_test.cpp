@@ -64,17 +64,32 @@ TEST_F(Drops, ALevelsFirstDropScattersAllItHasToAlternateSides) {
     StartEmptyRun();
     Manager().KillMonsterDropGoods(kFar);
     Manager().KillDropGoods(kFar);
+    for (int pair = 0; pair < 3; ++pair) {
+        Manager().InitData(2);  // Gold and healing only.
+        Manager().KillDropGoods(kFar);
+    }
     RunFor(0.6f);
 
     std::vector<DropVO> drops;
     std::vector<float> sides;
+    std::vector<std::string> models;
     for (const DropGoods* goods : Lying()) {
         drops.push_back(goods->DropData);
         sides.push_back(goods->node().position().x);
+        models.push_back(goods->node().child(0)->name);
     }
-    EXPECT_THAT(drops, ElementsAre(DropVO{GOLD, 50}, DropVO{BLOOD, 1}, DropVO{EQUIP, 1, 16},
-                                   DropVO{EQUIP_TIME, 1}));
-    EXPECT_THAT(sides, ElementsAre(1.5f, -1.5f, 1.5f, -1.5f));
+    // The first level's whole budget, then three lists of two; each list starts on the right.
+    std::vector<DropVO> listed{{GOLD, 50}, {BLOOD, 1}, {EQUIP, 1, 16}, {EQUIP_TIME, 1}};
+    std::vector<std::string> looks{"qiandai", "jitui", "vest", "jiatelindiaoluo"};
+    for (int pair = 0; pair < 3; ++pair) {
+        listed.insert(listed.end(), {{GOLD, 50}, {BLOOD, 1}});
+        looks.insert(looks.end(), {"qiandai", "jitui"});
+    }
+    EXPECT_EQ(drops, listed);
+    EXPECT_EQ(models, looks);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        EXPECT_EQ(sides[i], i % 2 == 0 ? 1.5f : -1.5f) << "drop " << i;
+    }
     EXPECT_EQ(MapManager::Instance().GetKillEnemyNum(), 1);
 }
 
@@ -92,10 +107,13 @@ TEST_F(Drops, DropsNearTheHeroAreGrantedOnce) {
     EXPECT_TRUE(PlayerCtrl::Instance().Gatlin_isUse);
 }
 
-TEST_F(Drops, AReusedDropChangesItsModelAndForgetsItsFlights) {
+TEST_F(Drops, AReusedDropIsGrantedAgainChangesItsModelAndForgetsItsFlights) {
     StartEmptyRun();
     DropGoods* first = Manager().CreateDropGoods({GOLD, 5}, kNear, 1);
     ASSERT_TRUE(RunUntil([] { return Gold() == 5; }));
+    ASSERT_EQ(Manager().CreateDropGoods({GOLD, 7}, kNear, 1), first);
+    EXPECT_TRUE(RunUntil([] { return Gold() == 12; }));
+    EXPECT_FALSE(Hero().EffectAddBloodGo->active()) << "gold heals nobody";
     ASSERT_EQ(Manager().CreateDropGoods({BLOOD, 1}, kFar, 1), first);
     RunFor(1);
 
@@ -105,13 +123,17 @@ TEST_F(Drops, AReusedDropChangesItsModelAndForgetsItsFlights) {
     EXPECT_EQ(first->node().child(0)->name, "jitui");
 }
 
-TEST_F(Drops, TheNextLevelAndTheWayHomeClearDropsWithoutGrantingThem) {
+TEST_F(Drops, TheNextLevelTheEndAndTheWayHomeClearDropsWithoutGrantingThem) {
     StartEmptyRun();
     Manager().CreateDropGoods({GOLD, 5}, kNear, 1);
     Step(10);
     EventManager::Instance().InvokeEvent(EventConfig::EVENT_GAME_NEXTLV, 1);
     RunFor(1);
     EXPECT_EQ(Gold(), 0);
+
+    Manager().CreateDropGoods({GOLD, 5}, kFar, 1);
+    RaiseGameState(GameState::End);
+    EXPECT_THAT(Lying(), IsEmpty());
 
     Manager().CreateDropGoods({GOLD, 5}, kFar, 1);
     GoHome();
@@ -193,6 +215,15 @@ TEST_F(Drops, ALevelsBudgetIsTheRowWhoseIdIsItsLevelNumber) {
         gold.push_back(drops.empty() ? 0 : drops.front().Value);
     }
     EXPECT_THAT(gold, ElementsAre(11, 22));
+}
+
+TEST_F(Drops, OnlyAFlaggedMonsterLeavesTheGatling) {
+    StartEmptyRun();
+    Manager().GetDropJiaTeLinKillMonster(kFar, false);
+    EXPECT_THAT(Lying(), IsEmpty());
+    Manager().GetDropJiaTeLinKillMonster(kFar, true);
+    ASSERT_THAT(Lying(), SizeIs(1));
+    EXPECT_EQ(Lying()[0]->DropData, (DropVO{EQUIP_TIME, 1, 13}));
 }
 
 TEST_F(Drops, ADropWithoutAModelNeverGoesLive) {

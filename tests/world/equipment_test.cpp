@@ -33,6 +33,7 @@ enum Config {
     kBadProps,
     kUnnamedProp,
     kHuge,
+    kOddQuality,
 };
 
 class Equipment : public GameTest {
@@ -54,7 +55,8 @@ protected:
                    "7\t99\t1\t1,1\t\t0\t9\n"
                    "8\t1\t1\t1,x\t\t0\t9\n"
                    "9\t3\t1\t77,5\t\t0\t9\n"
-                   "10\t1\t1\t1,2000000000\t1,2000000000\t1\t9");
+                   "10\t1\t1\t1,2000000000\t1,2000000000\t1\t9\n"
+                   "11\t1\t5\t1,1\t\t0\t9");
         WriteTable("Equipment_EquipUpgradeCost", "ID\tindex\n1\t100\n2\t200\n3\t300");
         Launch();
     }
@@ -103,6 +105,20 @@ TEST_F(Equipment, PropsGrowWithTheLevel) {
         const EquipInfoVO item(1, config, askedLv);
         EXPECT_EQ(item.Lv, lv) << config;
         EXPECT_EQ(item.EquipPropVoDict.Find(prop)->Value, value) << config << " at " << askedLv;
+    }
+}
+
+TEST_F(Equipment, EachQualityHasItsName) {
+    struct Case {
+        int config;
+        std::string name;
+    };
+    for (const auto& [config, name] : {Case{kPistol, "Common"},
+                                       {kVest, "Great"},
+                                       {kRifle, "Rare"},
+                                       {kFineHat, "Epic"},
+                                       {kOddQuality, ""}}) {
+        EXPECT_EQ(EquipInfoVO(1, config, 1).GetQualityLang(), name) << config;
     }
 }
 
@@ -215,12 +231,18 @@ TEST_F(Equipment, ASecondWeaponTakesTheFirstOff) {
     EXPECT_THAT(events.Take(), ElementsAre("E_EQUIP_PLAYER_PUTOFF", "E_EQUIP_PLAYER_PUTON"));
     EXPECT_EQ(Stats()[0], bare[0] + 10);
     EXPECT_EQ(Record().EquipWeaponId, "1");
+    EXPECT_EQ(SavedWorn(), "2;");
 
+    // Each change is saved at once.
+    Bag().SetEquipIsNew(Bag().GetEquip(1), false);
+    EXPECT_EQ(SavedItems(), "1,2,1,0;2,1,1,1;");
     Bag().RemoveEquip(2);
     EXPECT_THAT(events.Take(), ElementsAre("E_EQUIP_PLAYER_PUTOFF", "E_EQUIP_REMOVE"));
     EXPECT_EQ(Stats(), bare);
     EXPECT_EQ(Record().EquipWeaponId, "");
     EXPECT_FALSE(Bag().IsPlayerPutonEquips());
+    EXPECT_EQ(SavedItems(), "1,2,1,0;");
+    EXPECT_EQ(SavedWorn(), "");
 }
 
 TEST_F(Equipment, AnUpgradeNeedsRoomAPriceAndTheGold) {
@@ -281,6 +303,13 @@ TEST_F(Equipment, ListsAndPicks) {
     Record().AddGold(100);
     EXPECT_EQ(Bag().IsCanUpgradeWeapon(), 6);
     EXPECT_TRUE(Bag().GetMainUIShowNew());
+
+    // Only what is worn and can be upgraded, or what is new, marks the menu.
+    LaunchWith("1,1,3,0;2,2,1,0;", "1;");
+    Record().AddGold(1000);
+    EXPECT_FALSE(Bag().GetMainUIShowNew());
+    Bag().SetEquipIsNew(Bag().GetEquip(2), true);
+    EXPECT_TRUE(Bag().GetMainUIShowNew());
 }
 
 TEST_F(Equipment, DifferencesCompareWithTheWornItem) {
@@ -303,7 +332,9 @@ TEST_F(Equipment, EachBoxGoesRoundItsOwnRows) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop row 3")));
 
     Launch();
-    EXPECT_THAT((std::vector{open(box1), open(box1), open(box2)}), ElementsAre(13, 11, 22));
+    EXPECT_EQ(open(box1), 13);
+    EXPECT_EQ(ShopBoxDataModule::ShopBox1Index(), 0) << "the cursor wraps when it is stored";
+    EXPECT_THAT((std::vector{open(box1), open(box2)}), ElementsAre(11, 22));
     for (const int outside : {3, -1}) {
         ShopBoxDataModule::SetShopBox1Index(outside);
         EXPECT_EQ(open(box1), 11);
@@ -318,8 +349,14 @@ TEST_F(Equipment, ABoxFavoursItsFirstGroupByOnePoint) {
     row.EquipIdAndWeight = "7,3;8,5";
     const ShopBoxData odds(row);
     int first = 0;
-    for (int i = 0; i < 2000; ++i) first += odds.GetEquipIdByRandom() == 7;
+    int second = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int id = odds.GetEquipIdByRandom();
+        first += id == 7;
+        second += id == 8;
+    }
     EXPECT_NEAR(first, 1000, 80);
+    EXPECT_EQ(first + second, 2000);
 }
 
 TEST_F(Equipment, TheFirstLessonThatIsDueStarts) {
@@ -334,6 +371,7 @@ TEST_F(Equipment, TheFirstLessonThatIsDueStarts) {
              {"1,1,1,0;", "", 100, EQUIP_PUTON},
              {"1,1,1,0;", "1;", 100, EQUIP_UPGRADE},
              {"1,1,1,0;2,2,1,0;", "1;", 0, EQUIP_SALE},
+             {"1,1,1,0;2,2,1,0;", "1;", 100, EQUIP_UPGRADE},  // Before the sale.
              {"1,1,1,0;2,6,1,0;3,6,1,0;", "1;", 0, NONE},
          }) {
         SCOPED_TRACE(items);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "foundation/app/game_app.h"
 #include "foundation/prefs/crypto_prefs.h"
+#include "foundation/prefs/player_data.h"
 #include "support/event_log.h"
 #include "support/run_test.h"
 #include "ui/framework/ui_manager.h"
@@ -151,6 +152,8 @@ TEST_F(Flow, TheRigStopsByItselfAtItsEndDistanceUntilItIsReset) {
     EXPECT_EQ(Rig().node().position(), CameraFollow::kStart);
     EXPECT_FALSE(Rig().IsStop());
     EXPECT_EQ(Rig().MapSpeed, 2.8f);
+    RunFor(0.5f);
+    EXPECT_GT(Rig().node().position().z, CameraFollow::kStart.z + 1) << "the end is forgotten";
 }
 
 TEST_F(Flow, TheCameraKnowsWhatIsOnScreenAndFlashesRed) {
@@ -172,6 +175,14 @@ TEST_F(Flow, TheCameraKnowsWhatIsOnScreenAndFlashesRed) {
     EXPECT_NEAR(tint.g, 0.8f, 0.02f);
     RunFor(0.5f);
     EXPECT_EQ(camera.screenMaterial(), nullptr);
+
+    // A second hit restarts the flash.
+    Raise(EventConfig::EVENT_CAMERA_RED);
+    RunFor(0.2f);
+    Raise(EventConfig::EVENT_CAMERA_RED);
+    Step();
+    ASSERT_TRUE(camera.screenMaterial());
+    EXPECT_NEAR(camera.screenMaterial()->GetColor("_ColorRGB").g, 0.8f, 0.02f);
 }
 
 TEST_F(Flow, OnlyAVictoryInTheHighestThemeUnlocksTheNext) {
@@ -200,6 +211,10 @@ TEST_F(Flow, OnlyAVictoryInTheHighestThemeUnlocksTheNext) {
         if (each.dead) HeroAttributes().Hp = 0;
         RaiseGameState(GameState::End);
 
+        const engine::Node* flash = engine::FindNode("quanping");
+        ASSERT_TRUE(flash);
+        EXPECT_THAT(flash->position(), IsNear({-5.37f, 3.49f, 0}));
+        EXPECT_EQ(PlayerData::GetString("FailTimes", ""), "0");
         EXPECT_EQ(GameCtrl::currentMaxTheme(), each.highestAfter);
         EXPECT_EQ(GameCtrl::CurrentTheme(), each.chosenAfter);
         EXPECT_EQ(GameCtrl::Instance().getGold, 30);
@@ -207,6 +222,23 @@ TEST_F(Flow, OnlyAVictoryInTheHighestThemeUnlocksTheNext) {
         EXPECT_FALSE(IsOpen(UITYPE::BattleView));
         EXPECT_FALSE(MusicPlays());
     }
+}
+
+TEST_F(Flow, TheMenuOpensAloneAfterTheLoadingAndAfterADefeat) {
+    const auto openViews = [] {
+        std::vector<std::string> names;
+        for (const auto& [name, view] : UIManager::Instance().allOpenUI) {
+            if (view) names.push_back(name);
+        }
+        return names;
+    };
+    Boot();
+    EXPECT_THAT(openViews(), ElementsAre("MainView"));
+    StartEmptyRun();
+    HeroAttributes().Hp = 0;
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UITYPE::ReportView); }));
+    GoHome();
+    EXPECT_THAT(openViews(), ElementsAre("MainView"));
 }
 
 TEST_F(Flow, AReviveRestartsTheRigExceptInABossFight) {

@@ -29,10 +29,12 @@ protected:
         }
         return shown;
     }
-    static std::string Marker(std::string_view who, float z, std::string_view kit = "Spawn") {
+    static std::string Marker(std::string_view who, float z, std::string_view kit = "Spawn",
+                              bool gatling = false) {
         return fmt::format(
-            "{{use: Prefabs/Map/Kit/{}, position: [0, 0, {}], params: {{who: \"{}\"}}}},", kit, z,
-            who);
+            "{{use: Prefabs/Map/Kit/{}, position: [0, 0, {}], params: {{who: \"{}\", gatling: "
+            "{}}}}},",
+            kit, z, who, gatling);
     }
     static int Monsters() { return SpriteManager::Instance().GetEnemyNum(); }
 
@@ -91,11 +93,12 @@ TEST_F(Map, RowsBecomeThemesBossesAndLevels) {
 
 TEST_F(Map, SectionsRepeatAheadOfTheRigAndStartAfreshInEachLevel) {
     WriteLevels({"1,2,0", "2,0"});
-    WriteSection(1, "[{name: Particle (1)}]");
+    WriteSection(1, "[{name: Particle (1)}, {name: Particle (2)}]");
     WriteSection(2, "[]");
     StartStill();
     const std::vector<std::string> start{"Level1@-4", "Level2@36", "Level1@76"};
     EXPECT_FALSE(MapCtrl::Instance().prefabList[0]->Find("Particle (1)")->activeSelf());
+    EXPECT_FALSE(MapCtrl::Instance().prefabList[0]->Find("Particle (2)")->activeSelf());
 
     Travel(39.75f);
     EXPECT_EQ(Sections(), start);
@@ -128,16 +131,46 @@ TEST_F(Map, AMissingSectionOrLevelIsLoggedAndSkipped) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no level 2"), "地图id没有配置2"));
 }
 
+TEST_F(Map, ALevelTakesItsStrengthNightAndKillCountFromItsRow) {
+    WriteSection(0, "[]");
+    WriteTable("Z_Map_mapData",
+               "ID\tThemeId\tBossId\tLevelNum\tLevelType\tLevelPrefabId\tMonster\t"
+               "MonsterBloodRatio\tMonsterAttackRatio\tIsNight\n"
+               "1\t1\t101\t1\t1\t0,0\t11,1,1,0|11,1,1,0\t2\t3\t1\n"
+               "2\t1\t101\t2\t1\t0,0\t11,1,1,0\t-1\t-2\t0");
+    StartStill();
+    MapManager& level = MapManager::Instance();
+    EventLog kills{EventConfig::EVENT_GAME_KILLMONSTER};
+    level.AddKillEnemyNum(1);
+    EXPECT_THAT(kills.Take(), SizeIs(1));
+    struct Seen {
+        float blood, attack;
+        bool night;
+        int killed, total;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [&] {
+        return Seen{level.MonsterBloodRation, level.MonsterAttackRation, level.IsNightMap(),
+                    level.GetKillEnemyNum(), level.GetTotalEnemyNum()};
+    };
+    EXPECT_EQ(seen(), (Seen{2, 3, true, 1, 2}));
+    NextLevel();
+    EXPECT_EQ(seen(), (Seen{0, 0, false, 0, 1}));
+}
+
 TEST_F(Map, EveryMarkerThatTheLineReachesFiresOnceInThatFrame) {
-    StartWith(Marker("11,1,3,0", 16) + Marker("11,1,1,0", 16) + Marker("11,1,1,0", 19));
+    StartWith(Marker("11,1,3,0", 16, "Spawn", true) + Marker("11,1,1,0", 16) +
+              Marker("11,1,1,0", 19));
     Travel(1.75f);
     EXPECT_THAT(MapManager::Instance().enemyPointList, SizeIs(3));
     Travel(0.25f);
     EXPECT_THAT(MapManager::Instance().enemyPointList, SizeIs(1));
     Step(5);
+    const auto& monsters = SpriteManager::Instance().EnemyList;
     ASSERT_EQ(Monsters(), 4);
-    EXPECT_THAT(SpriteManager::Instance().EnemyList[0]->node().position(),
-                IsNear({-2, 0, 12}, 0.5f));
+    EXPECT_THAT(monsters[0]->node().position(), IsNear({-2, 0, 12}, 0.5f));
+    EXPECT_TRUE(monsters[0]->isDropJiaTeLin);
+    EXPECT_FALSE(monsters[3]->isDropJiaTeLin);
 }
 
 TEST_F(Map, ABossMarkerStopsTheRigAndFromThenOnMarkersReleaseOneMonster) {

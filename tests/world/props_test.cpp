@@ -1,7 +1,7 @@
-#include <set>
-
 #include "combat/hero/player.h"
 #include "combat/records/role_attributes.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/particles.h"
 #include "monsters/entity/ordinary_monster.h"
 #include "support/run_test.h"
@@ -9,6 +9,7 @@
 #include "ui/framework/ui_manager.h"
 #include "world/drops/drop_goods.h"
 #include "world/flow/game_ctrl.h"
+#include "world/map/map_ctrl.h"
 #include "world/map/map_manager.h"
 #include "world/props/obstacle.h"
 
@@ -30,11 +31,24 @@ protected:
         return *Place(fmt::format("Prefabs/Obstacle/{}", kind), position).Get<ObstacleBase>();
     }
     static engine::Node* Warning() { return engine::FindNode("Mutong_BoomWarn"); }
+    /// Whether a pooled effect of that name is out.
+    static bool Shows(std::string_view effect) {
+        bool found = false;
+        for (engine::Node* root : engine::Roots()) {
+            root->Visit(engine::Among::Active, [&](const engine::Node& each) {
+                found = found || each.name.ends_with(effect);
+            });
+        }
+        return found;
+    }
 };
 
 TEST_F(Props, AnObstacleWarnsForASecondAndBreaksOnce) {
     ObstacleBase& crate = Obstacle("Crate", {0, 0, 0});
     crate.ApplyDamage(crate.maxHP - 1);
+    EXPECT_TRUE(crate.node().Get<engine::ClipPlayer>()->playing()) << "the hit wobbles it";
+    crate.ApplyHit(crate.node());
+    EXPECT_TRUE(Shows("Effect_ShuangQiang_Hit"));
     EXPECT_FALSE(Warning());
     crate.ApplyDamage(1);
     crate.ApplyDamage(50);
@@ -92,6 +106,48 @@ TEST_F(Props, EverySixthBreakDropsGoods) {
     EXPECT_EQ(MapManager::Instance().GetKillEnemyNum(), 0) << "a crate is no kill";
 }
 
+TEST_F(Props, ABreakLeavesTheDebrisOfItsLevelAndOnlyABarrelBlasts) {
+    WriteTable("Z_Map_mapData",
+               "ID\tThemeId\tBossId\tLevelNum\tLevelType\tLevelPrefabId\tMonster\tIsNight\n"
+               "1\t1\t101\t1\t1\t0,0\t11,1,1,0\t0\n"
+               "2\t1\t101\t2\t1\t0,0\t11,1,1,0\t1");
+    Restart();
+    StartRun(kTestTheme, kTestBoss);
+    EventManager::Instance().InvokeEvent(EventConfig::EVENT_STOP_CAMERA);
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"suitong", "suitong_yewan", "baozha", "Effect_Barrel_TNT"}) {
+            if (Shows(name)) names.emplace_back(name);
+        }
+        for (const auto& source : engine::PlayingSources()) {
+            if (source->clip->name.starts_with("effect_")) names.push_back(source->clip->name);
+        }
+        return names;
+    };
+    struct Case {
+        bool night;
+        int theme;
+        const char* kind;
+        std::vector<std::string> shown;
+    };
+    for (const auto& [night, theme, kind, expected] : std::vector<Case>{
+             {false, 1, "Crate", {"suitong", "effect_mutong"}},
+             {true, 1, "Crate", {"suitong_yewan", "effect_mutong"}},
+             {true, 5, "Barrel", {"baozha", "Effect_Barrel_TNT", "effect_mutong"}},
+         }) {
+        SCOPED_TRACE(kind);
+        if (night && !MapManager::Instance().IsNightMap()) {
+            MapCtrl::Instance().KindsReset();
+            MapManager::Instance().Reset();
+        }
+        GameCtrl::SetCurrentTheme(theme);
+        Obstacle(kind, {0, 0, 0}).ApplyDamage(999);
+        RunFor(kFuse);
+        EXPECT_EQ(shown(), expected);
+        RunFor(1.5f);
+    }
+}
+
 TEST_F(Props, OnlyABossTramplesAnObstacle) {
     for (const auto& [role, tramples] : {std::pair{"11", false}, {"101", true}}) {
         const engine::Vec3 place{tramples ? 3 : -3, 0, 2};
@@ -122,16 +178,16 @@ TEST_F(Props, TheBarCannotBePassedOnEitherSide) {
 
 TEST_F(Props, TheBarShowsTheBartenderThatItTellsTheLevelOf) {
     engine::Node& bar = Place("Prefabs/Player/JiuBaoNan", {0, 0, 0});
-    std::set<bool> seen;
-    for (int visit = 0; visit < 12; ++visit) {
+    int girls = 0;
+    for (int visit = 0; visit < 1000; ++visit) {
         bar.SetActive(false);
         bar.SetActive(true);
         const bool girl = MapManager::Instance().isShowGril;
         EXPECT_EQ(bar.Find("Girl")->active(), girl);
         EXPECT_EQ(bar.Find("Boy")->active(), !girl);
-        seen.insert(girl);
+        girls += girl;
     }
-    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(girls, 500, 50) << "half the visits";
 }
 
 TEST_F(Props, SmallEffectsFlashFollowAndTint) {
