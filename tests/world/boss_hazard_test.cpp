@@ -72,6 +72,19 @@ TEST_F(Hazards, RunningIntoTheHeroHurtsOnceAndShovesItBack) {
     }
 }
 
+TEST_F(Hazards, AHeroAtTheBottomOfTheViewIsNotShovedOffIt) {
+    const engine::Vec3 low{0, 0, -18.6f};
+    Hero().node().parent()->Move(low - Hero().node().position());
+    const engine::Node& lane = Spawn(
+        "{use: Prefabs/Hazard/Log, position: [0, 0, -12], params: {harm: 50, to: [0, 0, -30]}}");
+    ASSERT_TRUE(lane.GetInChildren<BossHazard>());
+    Step();
+    Call(EventNames::OnBossAngryLog);
+    ASSERT_TRUE(RunUntil([&] { return HeroDamage() > 0; }, 3));
+    RunFor(0.3f);
+    EXPECT_THAT(Hero().node().position(), IsNear(low, 0.05f));
+}
+
 TEST_F(Hazards, EachShakeCallsItsOwnHazardsAndPutsTheCameraBack) {
     engine::Node& camera = engine::Camera::Main()->node();
     auto& shake = *camera.Get<ShakePosition>();
