@@ -87,6 +87,10 @@ TEST_F(Drops, ALevelsFirstDropScattersAllItHasToAlternateSides) {
     }
     EXPECT_EQ(drops, listed);
     EXPECT_EQ(models, looks);
+    const engine::Node& item = *Lying()[2]->node().child(0);
+    const engine::Node& shape = Place("Prefabs/Effect/Equip/vest", kFar);
+    EXPECT_THAT(item.localScale(), IsNear(shape.localScale() * 1.1f))
+        << "items show a little larger";
     for (std::size_t i = 0; i < sides.size(); ++i) {
         EXPECT_EQ(sides[i], i % 2 == 0 ? 1.5f : -1.5f) << "drop " << i;
     }
@@ -217,13 +221,19 @@ TEST_F(Drops, ALevelsBudgetIsTheRowWhoseIdIsItsLevelNumber) {
     EXPECT_THAT(gold, ElementsAre(11, 22));
 }
 
-TEST_F(Drops, OnlyAFlaggedMonsterLeavesTheGatling) {
+TEST_F(Drops, OnlyAFlaggedMonsterLeavesTheGatlingWhichLandsRightFourTimesInTen) {
     StartEmptyRun();
     Manager().GetDropJiaTeLinKillMonster(kFar, false);
     EXPECT_THAT(Lying(), IsEmpty());
     Manager().GetDropJiaTeLinKillMonster(kFar, true);
     ASSERT_THAT(Lying(), SizeIs(1));
     EXPECT_EQ(Lying()[0]->DropData, (DropVO{EQUIP_TIME, 1, 13}));
+
+    for (int i = 1; i < 500; ++i) Manager().GetDropJiaTeLinKillMonster(kFar, true);
+    RunFor(0.6f);
+    int right = 0;
+    for (const DropGoods* goods : Lying()) right += goods->node().position().x > 0;
+    EXPECT_NEAR(right, 200, 35);
 }
 
 TEST_F(Drops, ADropWithoutAModelNeverGoesLive) {
