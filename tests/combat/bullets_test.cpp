@@ -2,6 +2,7 @@
 #include "combat/bullets/bullet_factory.h"
 #include "combat/bullets/range.h"
 #include "combat/skills/attack_skill.h"
+#include "engine/animation/animator.h"
 #include "foundation/app/constants.h"
 #include "foundation/debug/debug_toggle.h"
 #include "world/camera/camera_adjust.h"
@@ -82,6 +83,30 @@ TEST_F(Volleys, LaterBulletsComeAtTheIntervalAndFlutter) {
         RunFor(0.13f);
         EXPECT_THAT(Collect(Yaw), ElementsAre(FloatNear(4.5f, 0.51f)));
     }
+}
+
+TEST_F(Volleys, EachLaterBulletLeavesTheNextMuzzleInTheOtherHandsPose) {
+    Hero().RoleInfo->WeaponInfo = std::make_shared<PlayerWeaponInfo>("1", "1");
+    weapon().WeaponRelativePaths = {"gunL", "gunR"};
+    weapon().SetShotPortTransforms(&Hero().node());
+    weapon().BulletCountPreColumn = 3;
+    weapon().ShotMutBulletInterval = 0.2f;
+    const auto muzzle = [](const char* hand) {
+        return Hero().node().Find(hand)->Find("muzzle")->position().x;
+    };
+    const auto start = [](const BaseBullet& bullet) { return bullet.srcPosition.x; };
+    const auto pose = [] { return std::string(Hero().animator->state()); };
+
+    // Each muzzle's turn is taken by the aim, each bullet and the smoke after the volley.
+    Fire(Hero());
+    EXPECT_THAT(Collect(start), ElementsAre(FloatNear(muzzle("gunL"), 0.001f)));
+    EXPECT_THAT(pose(), testing::Not(testing::HasSubstr("attack")));
+    RunFor(0.23f);
+    EXPECT_THAT(Collect(start), ElementsAre(FloatNear(muzzle("gunL"), 0.001f)));
+    EXPECT_EQ(pose(), "shuangqiang_run_fl_attack");
+    RunFor(0.2f);
+    EXPECT_THAT(Collect(start), ElementsAre(FloatNear(muzzle("gunR"), 0.001f)));
+    EXPECT_EQ(pose(), "shuangqiang_run_fR_attack");
 }
 
 TEST_F(Volleys, EveryBulletCarriesItsWeaponsPierceAndPower) {
@@ -197,11 +222,14 @@ TEST_F(Flight, TheTailLastsFiveFramesAndSparesTheNextFlight) {
     EXPECT_TRUE(bullet.IsFlying());
 }
 
-TEST_F(Flight, WallsTakeHarmAndStopItUnlessTheyLetItCross) {
+TEST_F(Flight, WallsTakeHarmAndStopItUnlessTheyLetItCrossAndTreesOnlyShedLeaves) {
+    Spawn("{tag: Tree, position: [0, 1, -7.5], components: {BoxCollider: {isTrigger: true}}}");
     const auto &fence = PlaceWall(-6, true), &crate = PlaceWall(-3, false);
     const auto& sheltered = PlaceWall(0, false);
     EndOf(Launch(kHeros, {0, 0, -9}, kForward, 30));
     EXPECT_THAT((std::vector{fence.HP, crate.HP, sheltered.HP}), ElementsAre(70, 70, 100));
+    EXPECT_EQ(CountEffects("bengyezi"), 1);
+    EXPECT_EQ(CountEffects("Effect_ShuangQiang_Hit"), 1) << "only the crate stops it";
 }
 
 TEST_F(Flight, AnArcComesDownAtItsRangeNoseFirst) {

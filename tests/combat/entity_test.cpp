@@ -69,6 +69,33 @@ TEST_F(Entity, AHitFlashesAndJoltsTheModelAndBothPass) {
     EXPECT_THAT(monster.sprite->localPosition(), IsNear({}));
 }
 
+TEST_F(Entity, AFlashStartsFromTheModelsOwnColourAndReturnsToIt) {
+    Node& figure = Spawn(R"(
+children:
+  - name: sprite
+    components:
+      MeshRenderer: {material: {shader: Lit, _FlashColor: "#336699"}}
+      TweenColor:
+        enabled: false
+        triggerType: _selected
+        triggerGroup: 1
+        ColorField: _FlashColor
+        from: white
+        to: red
+        duration: 0.2
+        animationCurve: [[0, 0], [0.5, 1], [1, 0]]
+)");
+    auto& entity = figure.Add<BaseAbillityContainer>();
+    const Material& skin = entity.sprite->Get<MeshRenderer>()->material;
+    const auto shown = [&] { return skin.GetColor(Material::kFlashColor).bytes(); };
+    entity.ModelFlash();
+    Step();
+    EXPECT_GT(shown()[0], 0x33);
+    EXPECT_LT(shown()[2], 0x99) << "on its way from its own blue to red";
+    RunFor(0.3f);
+    EXPECT_THAT(shown(), ElementsAre(0x33, 0x66, 0x99, 0xff));
+}
+
 using Roster = Arena;
 
 TEST_F(Roster, SpawnsAfterTheDelayWhereTheMarkersAreThen) {

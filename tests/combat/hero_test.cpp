@@ -2,6 +2,7 @@
 #include "combat/hero/player_avatar.h"
 #include "combat/hero/role.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
@@ -187,17 +188,23 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     EXPECT_EQ(HeroAttributes().Hp, 100);
     EXPECT_EQ(redFlashes, 0);
     EXPECT_EQ(jolt(), 0);
-    EXPECT_EQ(jacket.color(), (Color{1, 0, 0, 1}));
-    RunFor(0.3f);
+    constexpr Color kRed{1, 0, 0, 1};
+    EXPECT_EQ(jacket.color(), kRed);
+    RunFor(0.15f);
+    EXPECT_EQ(jacket.color(), kRed) << "for a quarter of a second";
+    RunFor(0.15f);
     EXPECT_EQ(jacket.color(), kBlack);
 
     ShootHero(25);
     EXPECT_EQ(HeroAttributes().Hp, 80);
     EXPECT_EQ(redFlashes, 1);
     EXPECT_LT(jolt(), -0.1f) << "it is shaken the way the bullet flew";
+    RunFor(0.1f);
     ShootHero(2);
     EXPECT_EQ(HeroAttributes().Hp, 80) << "a defence above the harm heals nothing";
     EXPECT_EQ(redFlashes, 1);
+    RunFor(0.15f);
+    EXPECT_EQ(jacket.color(), kRed) << "a hit starts the tint afresh";
     EXPECT_FALSE(Touch(TagConfig::TAG_ENEMY_BULLET).activeSelf());
     EXPECT_EQ(HeroAttributes().Hp, 80);
 }
@@ -316,6 +323,20 @@ TEST_F(TheHero, TheGatlingReportsEachStepOfItsUseTheLastIncluded) {
     ctrl().StopUseGatling();
     Step(3);
     EXPECT_EQ(reports, 4);
+}
+
+TEST_F(TheHero, TheGatlingsSoundLastsAsLongAsTheGatling) {
+    const auto sounding = [] {
+        const auto& sources = PlayingSources();
+        return std::any_of(sources.begin(), sources.end(), [](const auto& source) {
+            return source->clip->name == "effect_gatlin";
+        });
+    };
+    ctrl().GetWeaponTimeEquip();
+    Step();
+    EXPECT_TRUE(sounding());
+    ctrl().StopUseGatling();
+    EXPECT_FALSE(sounding());
 }
 
 TEST_F(TheHero, TheGatlingEndsWithALostRun) {

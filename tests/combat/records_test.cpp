@@ -213,6 +213,12 @@ TEST_F(Records, MuzzlesTakeTurnsFromTheSecond) {
     for (const char* hand : {"gunR", "gunL", "gunR"}) {
         EXPECT_EQ(gun.GetShotPortTransform()->parent()->name, hand);
     }
+
+    gun.WeaponRelativePaths = {"gunL"};
+    gun.SetShotPortTransforms(&Hero().node());
+    for (const char* hand : {"gunL", "gunL", "gunR", "gunL"}) {
+        EXPECT_EQ(gun.GetShotPortTransform()->parent()->name, hand) << "binding again adds on";
+    }
 }
 
 TEST_F(Records, WeaponChangesNeedTheRightKindOfNumber) {
@@ -251,9 +257,11 @@ TEST_F(Records, SkillsReachTheWeaponsThatTheOtherSideHoldsNow) {
     witch.ApplySkillOnBattle(witch.skillInfoList.at(0).get(), witch.enemyWeaponInfos);
     EXPECT_EQ(weapon().BulletSpeed, 16);
 
+    const RoleInfo& gunman = *PlaceMonster({2, 0, 0}).RoleInfo;
     Hero().InitAddSkill("hex");
     Hero().InitAddSkill("power");
     EXPECT_EQ(witch.WeaponInfo->BulletSpeed, 4);
+    EXPECT_EQ(gunman.WeaponInfo->BulletSpeed, 4);
 }
 
 }  // namespace

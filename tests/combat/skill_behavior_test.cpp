@@ -4,6 +4,7 @@
 #include "engine/widgets/text.h"
 #include "support/monster_test.h"
 #include "ui/floating/ui_item_blood.h"
+#include "ui/floating/ui_item_damage.h"
 #include "world/camera/camera_ctrl.h"
 
 namespace game {
@@ -70,6 +71,12 @@ TEST_F(SkillBehaviors, ABlowGoesThroughItsPosesAndHitsOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(marker->active());
     EXPECT_EQ(Hero().GetItemBlood()->node().Find("Text")->Get<engine::Text>()->text, "560/600");
+    std::vector<std::pair<std::string, std::string>> numbers;
+    for (const UIItemDamage* number : engine::FindAll<UIItemDamage>()) {
+        numbers.emplace_back(number->node().name,
+                             number->node().Find("Text")->Get<engine::Text>()->text);
+    }
+    EXPECT_THAT(numbers, ElementsAre(Pair("Prefabs/Effect/UI_Damage_Player", "-40")));
 
     HeroAttributes().Defense = 100;
     Start("blow", boss);
