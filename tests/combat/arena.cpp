@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/bullets/bullet_factory.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "foundation/app/constants.h"
 
@@ -58,6 +59,12 @@ int ShippedArena::CountEffects(std::string_view name) {
         root->Visit(Among::Active, [&](const Node& each) { count += each.name == path; });
     }
     return count;
+}
+
+bool ShippedArena::IsSounding(std::string_view name) {
+    const auto& sources = PlayingSources();
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const auto& source) { return source->clip->name == name; });
 }
 
 void Arena::WriteTables() {

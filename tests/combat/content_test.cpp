@@ -23,6 +23,9 @@ TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
 
         SteerTo(kStart);
         ASSERT_TRUE(RunUntil([] { return !Bullets().empty(); }, 1));
+        if (!weapon().AudioName.empty()) {
+            EXPECT_TRUE(IsSounding(weapon().AudioName)) << "its shot sounds";
+        }
         Step(2);
         const std::vector<BaseBullet*> shots = Bullets();
         for (std::size_t i = 1; i < shots.size(); ++i) {

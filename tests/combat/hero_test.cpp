@@ -2,7 +2,6 @@
 #include "combat/hero/player_avatar.h"
 #include "combat/hero/role.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
 #include "engine/widgets/controls.h"
 #include "engine/widgets/text.h"
@@ -187,6 +186,8 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     ShootHero(5);
     EXPECT_EQ(HeroAttributes().Hp, 100);
     EXPECT_EQ(redFlashes, 0);
+    EXPECT_TRUE(IsSounding("effect_hit")) << "a hit that does no harm still sounds";
+    EXPECT_EQ(CountEffects("Effect_ShuangQiang_Hit"), 1);
     EXPECT_EQ(jolt(), 0);
     constexpr Color kRed{1, 0, 0, 1};
     EXPECT_EQ(jacket.color(), kRed);
@@ -326,17 +327,11 @@ TEST_F(TheHero, TheGatlingReportsEachStepOfItsUseTheLastIncluded) {
 }
 
 TEST_F(TheHero, TheGatlingsSoundLastsAsLongAsTheGatling) {
-    const auto sounding = [] {
-        const auto& sources = PlayingSources();
-        return std::any_of(sources.begin(), sources.end(), [](const auto& source) {
-            return source->clip->name == "effect_gatlin";
-        });
-    };
     ctrl().GetWeaponTimeEquip();
     Step();
-    EXPECT_TRUE(sounding());
+    EXPECT_TRUE(IsSounding("effect_gatlin"));
     ctrl().StopUseGatling();
-    EXPECT_FALSE(sounding());
+    EXPECT_FALSE(IsSounding("effect_gatlin"));
 }
 
 TEST_F(TheHero, TheGatlingEndsWithALostRun) {
