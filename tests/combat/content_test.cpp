@@ -23,9 +23,10 @@ TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
 
         SteerTo(kStart);
         ASSERT_TRUE(RunUntil([] { return !Bullets().empty(); }, 1));
-        if (!weapon().AudioName.empty()) {
-            EXPECT_TRUE(IsSounding(weapon().AudioName)) << "its shot sounds";
-        }
+        const auto& row =
+            *Tables().GetWeapon_WeaponDataModelInstance().GetElementById(weapon().WeaponId);
+        EXPECT_TRUE(row.EffectAudio.empty() || IsSounding(row.EffectAudio)) << "its shot sounds";
+        EXPECT_TRUE(row.EffectFire.empty() || CountEffects(row.EffectFire) > 0) << "and flashes";
         Step(2);
         const std::vector<BaseBullet*> shots = Bullets();
         for (std::size_t i = 1; i < shots.size(); ++i) {
@@ -40,7 +41,25 @@ TEST_F(ShippedCombat, EveryGunKillsAMonsterAheadWithoutOverlappingBullets) {
     }
 }
 
-TEST_F(ShippedCombat, AWeaponTakesEveryVolleyNumberOfItsRow) {
+TEST_F(ShippedCombat, ARoleTakesEveryNumberOfItsAttributeRow) {
+    for (const auto& role : Tables().GetRole_RoleDataModelInstance().GetAllElements()) {
+        const auto* row =
+            Tables().GetAttribute_AttributeDataModelInstance().GetElementById(role.AttributeId);
+        if (!row) continue;
+        RoleAttributes a(role.ID);
+        a.InitAttribute();
+        EXPECT_THAT(
+            (std::vector{a.Hp, a.MaxHp, a.Defense, a.Attack, a.LifeCount}),
+            testing::ElementsAre(row->Hp, row->MaxHp, row->Defense, row->Attack, row->LifeCount))
+            << role.ID;
+        EXPECT_THAT((std::vector{a.AttackDistance, a.CritRate, a.KillRate, a.MoveSpeed, a.Weight}),
+                    testing::ElementsAre(row->AttackDistance, row->CritRate, row->KillRate,
+                                         row->MoveSpeed, row->Weight))
+            << role.ID;
+    }
+}
+
+TEST_F(ShippedCombat, AWeaponTakesEveryNumberAndNameOfItsRow) {
     for (const auto& row : Tables().GetWeapon_WeaponDataModelInstance().GetAllElements()) {
         const PlayerWeaponInfo gun("1", row.ID);
         EXPECT_THAT(
@@ -53,6 +72,18 @@ TEST_F(ShippedCombat, AWeaponTakesEveryVolleyNumberOfItsRow) {
             (std::vector{gun.BulletCountPreColumn, gun.ColumnCountPerShotPort, gun.ShotPortCount}),
             testing::ElementsAre(row.BulletCountPreColumn, row.ColumnCountPerShotPort,
                                  row.ShotPortCount))
+            << row.ID;
+        EXPECT_THAT((std::vector{gun.LeftAnglePer, gun.RightAnglePer, gun.Power}),
+                    testing::ElementsAre(row.LeftAnglePer, row.RightAnglePer, row.power))
+            << row.ID;
+        EXPECT_THAT(
+            (std::vector{gun.BulletPath, gun.ShotPortRelativePath, gun.EffectFire, gun.AudioName}),
+            testing::ElementsAre(row.BulletPath, row.ShotPortRelativePath, row.EffectFire,
+                                 row.EffectAudio))
+            << row.ID;
+        EXPECT_THAT((std::vector{static_cast<int>(gun.BulletPathType), int{gun.DoubleShot},
+                                 int{gun.IsPierce}}),
+                    testing::ElementsAre(row.BulletPathType, row.DoubleShot, row.IsPierce))
             << row.ID;
     }
 }
