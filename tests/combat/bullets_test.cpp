@@ -128,10 +128,12 @@ TEST_F(Volleys, EveryBulletCarriesItsWeaponsPierceAndPower) {
 }
 
 TEST_F(Volleys, CriticalChanceCountsInWholePercent) {
-    for (auto [rate, least, most] : {std::tuple{0.009f, 0, 0}, {0.5f, 70, 130}, {1.f, 200, 200}}) {
+    constexpr int kShots = 600;
+    for (auto [rate, least, most] :
+         {std::tuple{0.009f, 0, 0}, {0.5f, 240, 360}, {1.f, kShots, kShots}}) {
         HeroAttributes().CritRate = rate;
         int criticals = 0;
-        for (int shot = 0; shot < 200; ++shot) {
+        for (int shot = 0; shot < kShots; ++shot) {
             BulletLine bullet;
             bullet.RollHarm(HeroAttributes());
             ASSERT_EQ(bullet.harm, bullet.IsCret ? 20 : 10);
