@@ -164,6 +164,14 @@ TEST_F(TheHero, FiresAtItsWeaponsPaceOnlyWhileTheFingerIsDown) {
     EXPECT_EQ(CountVolleys(1), 0);
 }
 
+TEST_F(TheHero, AVolleyLeavesItsRolesFireDelayAfterTheTrigger) {
+    Hero().RoleInfo->FireDelay = 0.3f;
+    SteerTo(kStart);
+    EXPECT_EQ(CountVolleys(0.25f), 0);
+    EXPECT_EQ(CountVolleys(0.1f), 1);
+    EXPECT_EQ(CountVolleys(0.5f), 1) << "the weapon's pace counts from the trigger";
+}
+
 TEST_F(TheHero, ShootsAMonsterAheadDead) {
     const auto& ahead = PlaceMonster({0, 0, -6});
     const auto& aside = PlaceMonster({3, 0, -12});
