@@ -1,6 +1,7 @@
 #include "combat/arena.h"
 #include "combat/hero/player_avatar.h"
 #include "combat/hero/role.h"
+#include "combat/hero/weapon_line.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/renderer.h"
 #include "engine/widgets/controls.h"
@@ -440,6 +441,41 @@ children:
     EXPECT_THAT(Shown(role.LeftHandParent), ElementsAre("shouqiang_L"));
     EXPECT_THAT(Shown(role.RightHandParent), ElementsAre("shouqiang_R"));
     EXPECT_THAT(Shown(role.ClothesParent), ElementsAre("vest", "maozibai"));
+}
+
+TEST_F(TheHero, ItsClothesCastTheirShadowAlongTheLightEachFrame) {
+    const Material& jacket =
+        looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
+    ASSERT_EQ(jacket.shader, Shader::PlayerShadow);
+    Node& light = *FindNode("LightPosition");
+    light.SetEuler({60, 200, 0});
+    Hero().node().Move(kRight);
+    Step();
+    EXPECT_THAT(Vec3(jacket.GetVector(Material::kShadowDirection)), IsNear(light.forward()));
+    EXPECT_THAT(Vec3(jacket.GetVector("_WorldPos")), IsNear(Hero().avatar->node().position()));
+    EXPECT_EQ(jacket.GetVector("_ShadowPlane"), (Vec4{0, 0.4f, 0, 0}));
+}
+
+TEST_F(TheHero, AnAimingLineRunsBetweenItsEndsAndKeepsTheLastEndItHad) {
+    Node& line = Spawn(R"(
+position: [1, 0, 2]
+components: {WeaponLine: {}}
+children: [{components: {LineRenderer: {}}}]
+)");
+    Node &from = NewNode("From"), &to = NewNode("To");
+    from.SetPosition({0, 1, 0});
+    to.SetPosition({0, 1, 5});
+    WeaponLine& aim = *line.Get<WeaponLine>();
+    const std::vector<Vec3>& points = line.GetInChildren<LineRenderer>()->points;
+
+    aim.SetLine(&from, &to);
+    EXPECT_THAT(points, ElementsAre(IsNear({0, 1, 0}), IsNear({0, 1, 5})));
+    to.SetPosition({2, 1, 5});
+    Step();
+    EXPECT_THAT(points, ElementsAre(IsNear({0, 1, 0}), IsNear({2, 1, 5})));
+    aim.SetLine(nullptr, nullptr);
+    Step();
+    EXPECT_THAT(points, ElementsAre(IsNear({1, 0, 2}), IsNear({2, 1, 5})));
 }
 
 TEST_F(TheHero, TheEquipmentPagesFigureAdmiresANewThingAndThenIdles) {
