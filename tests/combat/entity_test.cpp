@@ -112,6 +112,10 @@ TEST_F(Roster, SpawnsAfterTheDelayWhereTheMarkersAreThen) {
     EXPECT_THAT(monster.bornEndPos, IsNear({1, 0, 2}));
     EXPECT_TRUE(monster.isDropJiaTeLin);
     EXPECT_TRUE(monster.IsBornUnattack()) << "its column is 0";
+    roster().EnemyGotoWar(nullptr, Vec3{2, 0, 9}, "11", Vec3{2, 0, 2}, 0, false);
+    ASSERT_TRUE(RunUntil([] { return roster().GetEnemyNum() == 2; }, 0.1f));
+    EXPECT_TRUE(roster().EnemyList[1]->IsBorn);
+    EXPECT_FALSE(roster().EnemyList[1]->IsBornUnattack()) << "its column is 1";
 }
 
 TEST_F(Roster, DropsASpawnWithoutARoleAMarkerOrALevel) {
