@@ -109,6 +109,19 @@ TEST_F(TheHero, WalksToTheFingerAtItsSpeedAndStopsWhenItLifts) {
     EXPECT_NEAR(Distance(place(), stopped), 5, 0.2f) << "a skill's speed counts at once";
 }
 
+TEST_F(TheHero, KeepsWalkingToItsLastPointWhileTheFingerIsOffTheGround) {
+    SteerTo({3, 0, -10});
+    RunFor(0.2f);
+    for (Node* ground = FindNode("Ground"); ground; ground = FindNode("Ground")) {
+        ground->layer = Layer("Default");  // Still under its feet, but no longer ground to touch.
+        ground->name = "Floor";
+    }
+    SteerTo({-3, 0, -18});
+    RunFor(1.5f);
+    EXPECT_NEAR(place().x, 3, 0.05f);
+    EXPECT_NEAR(place().z, -10, 0.05f);
+}
+
 TEST_F(TheHero, LegsFollowTheWayItMoves) {
     struct Case {
         Vec3 way;
@@ -255,6 +268,10 @@ TEST_F(TheHero, DiesOnceStaysDownAndOpensTheReport) {
     EXPECT_TRUE(IsShowing("ReportView"));
     EXPECT_EQ(deaths, 1);
 
+    EXPECT_TRUE(Touch(TagConfig::TAG_ENEMY_BULLET).activeSelf()) << "the fallen take no hits";
+    Touch(TagConfig::TAG_JIUBAO);
+    EXPECT_FALSE(GameCtrl::Instance().IsPause() || IsShowing("ChooseSkillUIView"));
+
     RunAgain();
     RunFor(0.5f);
     EXPECT_NE(Hero().animator->state(), "shuangqiang_death");
@@ -292,6 +309,14 @@ TEST_F(TheHero, RevivesWithAShieldAgainstBulletsAndAGatling) {
     RunFor(0.4f);
     ShootHero(50);
     EXPECT_EQ(HeroAttributes().Hp, 45);
+}
+
+TEST_F(TheHero, AHealingGlowsForThreeSeconds) {
+    Hero().PlayAddBloodEffect();
+    RunFor(2.9f);
+    EXPECT_TRUE(Hero().EffectAddBloodGo->activeSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(Hero().EffectAddBloodGo->activeSelf());
 }
 
 TEST_F(TheHero, ItsHealingShieldAndGuardAreGoneInTheNextRun) {
