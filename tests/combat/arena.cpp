@@ -61,6 +61,17 @@ int ShippedArena::CountEffects(std::string_view name) {
     return count;
 }
 
+const Node* ShippedArena::FindEffect(std::string_view name) {
+    const std::string path = AssetManager::Effect + std::string(name);
+    const Node* found = nullptr;
+    for (const Node* root : Roots()) {
+        root->Visit(Among::Active, [&](const Node& each) {
+            if (!found && each.name == path) found = &each;
+        });
+    }
+    return found;
+}
+
 bool ShippedArena::IsSounding(std::string_view name) {
     const auto& sources = PlayingSources();
     return std::any_of(sources.begin(), sources.end(),

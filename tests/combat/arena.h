@@ -34,6 +34,8 @@ protected:
     static std::vector<game::BaseBullet*> Bullets();
     /// How many copies of an effect are showing.
     static int CountEffects(std::string_view name);
+    /// The first copy of an effect that is showing, if any.
+    static const engine::Node* FindEffect(std::string_view name);
     /// Whether a sound effect is playing.
     static bool IsSounding(std::string_view name);
 

@@ -149,7 +149,12 @@ TEST_F(Volleys, AMonsterAimsWhereItsTargetStood) {
     Fire(monster);
     EXPECT_THAT(Collect(Yaw), ElementsAre(0)) << "without a target it fires ahead";
     monster.RoleInfo->WeaponInfo->SetBattleTargetTransform(&Hero().node());
+    monster.RoleInfo->WeaponInfo->EffectFire = "Effect_Fire_Enemy";
     Fire(monster);
+    const Node* flash = FindEffect("Effect_Fire_Enemy");
+    ASSERT_TRUE(flash);
+    EXPECT_THAT(flash->forward(), IsNear(Normalized(Bullets().at(0)->direction), 0.01f))
+        << "its muzzle flashes the way it fires";
     ASSERT_TRUE(RunUntil([] { return HeroAttributes().Hp == 90; }, 2));
 
     Hero().node().Move(kRight * -3.f);

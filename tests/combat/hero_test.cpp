@@ -200,6 +200,7 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     EventManager::Instance().AddListener(EventConfig::EVENT_CAMERA_RED, [&] { ++redFlashes; });
     const Material& jacket =
         looks().ClothesParent->Find("jackhuang")->Get<MeshRenderer>()->material;
+    const Material& hat = looks().ClothesParent->Find("maozibai")->Get<MeshRenderer>()->material;
 
     const auto jolt = [this] {
         Step(2);
@@ -213,6 +214,7 @@ TEST_F(TheHero, BulletsHurtBeyondTheDefenceAndTintTheClothes) {
     EXPECT_EQ(jolt(), 0);
     constexpr Color kRed{1, 0, 0, 1};
     EXPECT_EQ(jacket.color(), kRed);
+    EXPECT_EQ(hat.color(), kRed);
     RunFor(0.15f);
     EXPECT_EQ(jacket.color(), kRed) << "for a quarter of a second";
     RunFor(0.15f);
