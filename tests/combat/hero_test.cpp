@@ -9,6 +9,7 @@
 #include "foundation/app/constants.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/events/event_manager.h"
+#include "ui/floating/floating.h"
 #include "ui/floating/ui_item_blood.h"
 #include "ui/framework/ui_manager.h"
 #include "world/camera/camera_adjust.h"
@@ -278,6 +279,25 @@ TEST_F(TheHero, DiesOnceStaysDownAndOpensTheReport) {
     RunFor(0.5f);
     EXPECT_NE(Hero().animator->state(), "shuangqiang_death");
     EXPECT_TRUE(Hero().GetItemBlood()->node().active());
+}
+
+TEST_F(TheHero, TheHealthBarFloatsItsHeightAboveTheHero) {
+    const Node& bar = Hero().GetItemBlood()->node();
+    Node& feet = NewNode("Feet");
+    feet.SetParent(bar.parent());
+    Step();
+    ASSERT_TRUE(FloatOver(feet, Hero().node()));
+    EXPECT_NEAR(bar.localPosition().y - feet.localPosition().y, Hero().bloodHeight, 0.5f);
+    EXPECT_EQ(Hero().bloodHeight, 190);
+}
+
+TEST_F(TheHero, AResetEndsTheGatlingWithTheRecordOfTheRunThatTookIt) {
+    Hero().InitAddSkill("fan");
+    ctrl().GetWeaponTimeEquip();
+    Hero().Reset();
+    EXPECT_FALSE(ctrl().Gatlin_isUse);
+    EXPECT_EQ(weapon().WeaponId, "1");
+    EXPECT_EQ(weapon().ShotPortCount, 1) << "the new run's weapon is fresh";
 }
 
 TEST_F(TheHero, TheHealthBarShowsASkillsMaximumAndComesBackWithARevive) {
