@@ -163,6 +163,17 @@ TEST_F(Volleys, AMonsterAimsWhereItsTargetStood) {
     EXPECT_EQ(HeroAttributes().Hp, 90);
 }
 
+TEST_F(Volleys, TheMuzzleFlashAndTheHerosGunSmokeLastASecond) {
+    weapon().EffectFire = "Effect_Fire";
+    Fire(Hero());
+    RunFor(0.9f);
+    EXPECT_EQ(CountEffects("Effect_Fire"), 1);
+    EXPECT_EQ(CountEffects("Hit"), 1);
+    RunFor(0.2f);
+    EXPECT_EQ(CountEffects("Effect_Fire"), 0);
+    EXPECT_EQ(CountEffects("Hit"), 0);
+}
+
 TEST_F(Volleys, LaterBulletsOutliveADeathButNotDestruction) {
     auto& monster = PlaceMonster({4, 0, -8});
     monster.RoleInfo->WeaponInfo->BulletCountPreColumn = 3;
