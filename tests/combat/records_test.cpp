@@ -223,24 +223,37 @@ TEST_F(Records, MuzzlesTakeTurnsFromTheSecond) {
 
 TEST_F(Records, WeaponChangesNeedTheRightKindOfNumber) {
     const SkillInfo skill("fan", nullptr);
-    skill.ApplyWeaponAttribute(weapon(), "ColumnDistance", "1");
     skill.ApplyWeaponAttribute(weapon(), "AttackSpeed", "soon");
     skill.ApplyWeaponAttribute(weapon(), "Colour", "red");
     EXPECT_EQ(weapon().AttackSpeed, 0.5f);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
     skill.ApplyWeaponAttribute(weapon(), "AnglePerShotPort", "7.5");
+    skill.ApplyWeaponAttribute(weapon(), "AttackSpeed", "-0.7");
     EXPECT_EQ(weapon().AnglePerShotPort, 7.5f);
+    EXPECT_EQ(weapon().AttackSpeed, 0);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
-    skill.ApplyWeaponAttribute(weapon(), "ColumnDistance", "0.5");
-    skill.ApplyWeaponAttribute(weapon(), "ShotPortCount", "0.5");
-    skill.ApplyWeaponAttribute(weapon(), "AttackSpeed", "-0.7");
-    EXPECT_EQ(weapon().ColumnDistance, 1);
-    EXPECT_EQ(weapon().ShotPortCount, 1);
-    EXPECT_EQ(weapon().AttackSpeed, 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre("技能id:fan改变的武器属性值填写格式错误",
-                                          "技能id:fan改变的武器属性值填写格式错误"));
+    // A length and a time among them, but all five add whole numbers only.
+    using Read = float (*)(const WeaponInfo&);
+    const std::pair<const char*, Read> wholes[] = {
+        {"ColumnDistance", [](const WeaponInfo& gun) { return gun.ColumnDistance; }},
+        {"ShotMutBulletInterval", [](const WeaponInfo& gun) { return gun.ShotMutBulletInterval; }},
+        {"BulletCountPreColumn",
+         [](const WeaponInfo& gun) { return static_cast<float>(gun.BulletCountPreColumn); }},
+        {"ColumnCountPerShotPort",
+         [](const WeaponInfo& gun) { return static_cast<float>(gun.ColumnCountPerShotPort); }},
+        {"ShotPortCount",
+         [](const WeaponInfo& gun) { return static_cast<float>(gun.ShotPortCount); }},
+    };
+    for (const auto& [name, read] : wholes) {
+        const float before = read(weapon());
+        skill.ApplyWeaponAttribute(weapon(), name, "0.5");
+        EXPECT_EQ(read(weapon()), before) << name;
+        skill.ApplyWeaponAttribute(weapon(), name, "2");
+        EXPECT_EQ(read(weapon()), before + 2) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre("技能id:fan改变的武器属性值填写格式错误")) << name;
+    }
 }
 
 TEST_F(Records, SkillsReachTheWeaponsThatTheOtherSideHoldsNow) {
