@@ -187,6 +187,18 @@ TEST_F(TheHero, AVolleyLeavesItsRolesFireDelayAfterTheTrigger) {
     EXPECT_EQ(CountVolleys(0.5f), 1) << "the weapon's pace counts from the trigger";
 }
 
+TEST_F(TheHero, AnEnemyGoneBetweenTwoStepsCostsNoShot) {
+    BaseAbillityContainer& monster = PlaceMonster({0, 0, -10});
+    SteerTo(kStart);
+    Hero()._catlingLoadTime = 10;  // Holds the trigger while the weapon's pace runs out.
+    RunFor(1);
+    ASSERT_EQ(Hero().enemy, &monster);
+
+    monster.SetState(StateConfig::STATE_DEATH);
+    Hero()._catlingLoadTime = 0;
+    EXPECT_EQ(CountVolleys(0.1f), 1) << "the step that misses it leaves no wait behind";
+}
+
 TEST_F(TheHero, ShootsAMonsterAheadDead) {
     const auto& ahead = PlaceMonster({0, 0, -6});
     const auto& aside = PlaceMonster({3, 0, -12});
