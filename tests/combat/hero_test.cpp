@@ -329,6 +329,22 @@ TEST_F(TheHero, TheHealthBarShowsASkillsMaximumAndComesBackWithARevive) {
     EXPECT_EQ(Hero().GetItemBlood()->slider_HP->value(), 1) << "a new run's bar is full at once";
 }
 
+TEST_F(TheHero, TheHealthBarsStandardWidthIsTheMaximumThatItsRunStartsWith) {
+    const auto width = [] { return Hero().GetItemBlood()->slider_HP->size().x; };
+    EXPECT_EQ(width(), 200);
+    Hero().InitAddSkill("heart");
+    EXPECT_EQ(width(), 300) << "150 of 100";
+
+    RoleAttributes& lasting = *RoleManager::PlayerRoleInfo()->RoleAttributes;
+    lasting.MaxHp = 120;
+    lasting.Hp = 80;
+    RunAgain();
+    ASSERT_EQ(HeroAttributes().MaxHp, 120);
+    EXPECT_EQ(width(), 200) << "the same bar, measured anew";
+    Hero().InitAddSkill("heart");
+    EXPECT_FLOAT_EQ(width(), 200 * 170 / 120.f) << "by the maximum, not the health";
+}
+
 TEST_F(TheHero, RevivesWithAShieldAgainstBulletsAndAGatling) {
     Hero().ApplyDamage(100);
     Step();
