@@ -1,4 +1,6 @@
 #include <climits>
+#include <tuple>
+#include <type_traits>
 
 #include "combat/arena.h"
 #include "combat/skills/skill_info.h"
@@ -112,31 +114,48 @@ TEST_F(Records, RestartRebuildsTheHeroFromTablesGoldAndEquipment) {
     inventory().UpgradeEquip(16);
     const int gold = saved().Gold;
     EXPECT_EQ(CryptoPrefs::GetInt("1Player_MaxHp"), 150) << "an upgrade saves the whole hero";
-    const RoleAttributes& a = *saved().RoleAttributes;
-    const WeaponInfo& w = *saved().WeaponInfo;
-    for (auto [key, value] : {std::pair{"Player_Hp", a.Hp},
-                              {"Player_Defense", a.Defense},
-                              {"Player_Attack", a.Attack},
-                              {"Player_LifeCount", a.LifeCount},
-                              {"BulletCountPreColumn", w.BulletCountPreColumn},
-                              {"ColumnCountPerShotPort", w.ColumnCountPerShotPort},
-                              {"ShotPortCount", w.ShotPortCount}}) {
-        EXPECT_EQ(CryptoPrefs::GetInt(std::string("1") + key), value) << key;
-    }
-    for (auto [key, value] : {std::pair{"Player_AttackDistance", a.AttackDistance},
-                              {"Player_CritRate", a.CritRate},
-                              {"Player_KillRate", a.KillRate},
-                              {"Player_MoveSpeed", a.MoveSpeed},
-                              {"BulletSpeed", w.BulletSpeed},
-                              {"ShotMutBulletInterval", w.ShotMutBulletInterval},
-                              {"ColumnDistance", w.ColumnDistance},
-                              {"AnglePerShotPort", w.AnglePerShotPort}}) {
-        EXPECT_EQ(CryptoPrefs::GetFloat(std::string("1") + key), value) << key;
-        EXPECT_TRUE(CryptoPrefs::HasKey(std::string("1") + key)) << key;
-    }
     EXPECT_EQ(CryptoPrefs::GetString("PlayerId"), "1");
     EXPECT_EQ(CryptoPrefs::GetFloat("1BulletSpeed"), 25);
     EXPECT_FALSE(CryptoPrefs::HasKey("1AttackSpeed"));
+
+    // Numbers that differ from each other, so that a key holding another field's value shows.
+    RoleAttributes& a = *saved().RoleAttributes;
+    WeaponInfo& w = *saved().WeaponInfo;
+    std::tie(a.Hp, a.MaxHp, a.Defense, a.Attack, a.LifeCount) = std::tuple{101, 108, 102, 103, 104};
+    std::tie(a.AttackDistance, a.CritRate, a.KillRate, a.MoveSpeed) =
+        std::tuple{10.5f, 0.25f, 0.125f, 6.5f};
+    std::tie(w.BulletCountPreColumn, w.ColumnCountPerShotPort, w.ShotPortCount) =
+        std::tuple{105, 106, 107};
+    std::tie(w.BulletSpeed, w.ShotMutBulletInterval, w.ColumnDistance, w.AnglePerShotPort) =
+        std::tuple{25.5f, 0.375f, 1.75f, 12.5f};
+    EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA);
+
+    // Each number under its own key, and read back with its own type.
+    const auto expectSaved = [](const std::string& key, auto value) {
+        const std::string stored = "1" + key;
+        EXPECT_TRUE(CryptoPrefs::HasKey(stored)) << key;
+        if constexpr (std::is_integral_v<decltype(value)>) {
+            EXPECT_EQ(CryptoPrefs::GetInt(stored), value) << key;
+        } else {
+            EXPECT_EQ(CryptoPrefs::GetFloat(stored), value) << key;
+        }
+    };
+    expectSaved("Player_Hp", a.Hp);
+    expectSaved("Player_MaxHp", a.MaxHp);
+    expectSaved("Player_Defense", a.Defense);
+    expectSaved("Player_Attack", a.Attack);
+    expectSaved("Player_LifeCount", a.LifeCount);
+    expectSaved("Player_AttackDistance", a.AttackDistance);
+    expectSaved("Player_CritRate", a.CritRate);
+    expectSaved("Player_KillRate", a.KillRate);
+    expectSaved("Player_MoveSpeed", a.MoveSpeed);
+    expectSaved("BulletCountPreColumn", w.BulletCountPreColumn);
+    expectSaved("ColumnCountPerShotPort", w.ColumnCountPerShotPort);
+    expectSaved("ShotPortCount", w.ShotPortCount);
+    expectSaved("BulletSpeed", w.BulletSpeed);
+    expectSaved("ShotMutBulletInterval", w.ShotMutBulletInterval);
+    expectSaved("ColumnDistance", w.ColumnDistance);
+    expectSaved("AnglePerShotPort", w.AnglePerShotPort);
     saved().RoleAttributes->Attack = 999;  // Saved at quit, and never read back.
 
     Relaunch();
