@@ -172,5 +172,26 @@ TEST_F(Dispatcher, OnlyHandlersThatIgnoreTimeRunWhileTheGameIsPaused) {
     EXPECT_EQ(notes, "real ");
 }
 
+TEST_F(Dispatcher, RemovingAnUpdateTakesItFromTheListItWasAddedTo) {
+    Boot();
+    std::string notes;
+    const Updater::Step real = [&] { notes += "real "; };
+    const Updater::Step game = [&] { notes += "game "; };
+    const engine::Action fixed = [&] { notes += "fixed "; };
+    Updater::AddUpdate("", real, true);
+    Updater::AddUpdate("", game);
+    Updater::AddFixedUpdate(fixed);
+    Updater::AddUpdate(
+        "", [&] { notes += "kept "; }, true);
+    Step();
+    EXPECT_EQ(std::exchange(notes, {}), "fixed real kept game ");
+
+    Updater::RemoveUpdate("", real);
+    Updater::RemoveUpdate("", game);
+    Updater::RemoveFixedUpdate(fixed);
+    Step();
+    EXPECT_EQ(notes, "kept ");
+}
+
 }  // namespace
 }  // namespace game
