@@ -25,6 +25,7 @@ TEST_F(Login, CountsToAHundredAndThenHandsOverToTheGame) {
     const engine::Ref<LoginView> view = engine::FindFirst<LoginView>();
     Step();
     EXPECT_EQ(view->lblTitle->text, I18n::T(1));
+    EXPECT_EQ(view->progress->value(), 0) << "the load is not ready in the frame it starts";
 
     float shown = view->progress->value();
     const auto done = [&] {
