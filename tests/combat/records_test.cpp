@@ -180,6 +180,15 @@ TEST_F(Records, ASaveWithTheResumeMarkerKeepsItsInventory) {
 }
 
 TEST_F(Records, ARunNeverChangesThePersistentRecord) {
+    // A skill that changes the weapon in place, with no weapon change after it to reload it.
+    Hero().InitAddSkill("fan");
+    ASSERT_EQ(weapon().ShotPortCount, 3);
+    EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA);
+    EXPECT_EQ(saved().WeaponInfo->ShotPortCount, 1);
+    EXPECT_EQ(CryptoPrefs::GetInt("1ShotPortCount"), 1);
+    RunAgain();
+    EXPECT_EQ(weapon().ShotPortCount, 1) << "the next run's copy";
+
     for (const char* skill : {"power", "heart", "dukes", "fan"}) Hero().InitAddSkill(skill);
     Hero().AddPlayerHp(-70);
     ctrl().GetWeaponTimeEquip();
