@@ -32,27 +32,29 @@ TEST_F(Records, NamedChangesReadTheirValueAndKeepTheirBounds) {
     struct Case {
         const char *name, *value;
         bool add;
-        int hp, maxHp, attack;
+        int hp, maxHp, attack, defense;
     };
     for (const Case& c : {
-             Case{"Hp", "50", true, 100, 100, 10},
-             {"Hp", "500", false, 0, 100, 10},
-             {"MaxHp", "50", true, 130, 150, 10},
-             {"MaxHp", "30", false, 50, 70, 10},
-             {"MaxHp", "2147483647", true, INT_MAX, INT_MAX, 10},
-             {"Attack", "-2147483648", false, 80, 100, INT_MAX},
-             {"Attack", "11", false, 80, 100, 0},
-             {"Attack", "1.5", true, 80, 100, 10},
-             {"AttackPlus", "0.55", true, 80, 100, 15},
-             {"AttackPlus", "2", false, 80, 100, -10},
-             {"AttackPlus", "1e30", true, 80, 100, INT_MAX},
-             {"attack", "1", true, 80, 100, 10},
-             {"Hp", "", true, 80, 100, 10},
+             Case{"Hp", "50", true, 100, 100, 10, 5},
+             {"Hp", "500", false, 0, 100, 10, 5},
+             {"MaxHp", "50", true, 130, 150, 10, 5},
+             {"MaxHp", "30", false, 50, 70, 10, 5},
+             {"MaxHp", "2147483647", true, INT_MAX, INT_MAX, 10, 5},
+             {"Attack", "-2147483648", false, 80, 100, INT_MAX, 5},
+             {"Attack", "11", false, 80, 100, 0, 5},
+             {"Attack", "1.5", true, 80, 100, 10, 5},
+             {"AttackPlus", "0.55", true, 80, 100, 15, 5},
+             {"AttackPlus", "2", false, 80, 100, -10, 5},
+             {"AttackPlus", "1e30", true, 80, 100, INT_MAX, 5},
+             {"attack", "1", true, 80, 100, 10, 5},
+             {"Defense", "6", false, 80, 100, 10, 0},
+             {"Hp", "", true, 80, 100, 10, 5},
          }) {
         PlayerRoleAttributes a("1");
         a.Hp = 80;
         a.ApplyChangeAttribute(c.name, c.value, c.add);
-        EXPECT_THAT((std::vector{a.Hp, a.MaxHp, a.Attack}), ElementsAre(c.hp, c.maxHp, c.attack))
+        EXPECT_THAT((std::vector{a.Hp, a.MaxHp, a.Attack, a.Defense}),
+                    ElementsAre(c.hp, c.maxHp, c.attack, c.defense))
             << c.name << " " << c.value;
     }
 
