@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particles.h"
 #include "engine/graphics/renderer.h"
 #include "monsters/boss/assault_warning.h"
 #include "support/event_log.h"
@@ -174,6 +175,27 @@ TEST_F(BossTasks, ARageShowsItsAurasAndCallsTheHazardsEveryCycle) {
     EXPECT_EQ(CountNodes("Boss_shengqi") + CountNodes("Effect_duojiao_qilang"), 0);
     RunFor(6);
     EXPECT_THAT(calls.Take(), testing::SizeIs(1)) << "only the cycle that was waiting";
+}
+
+TEST_F(BossTasks, AMoodShowsTheAurasNumberedOneToSixAndNoOthers) {
+    // In the order of their numbers; the boiler blows off steam with the sixth.
+    const std::vector<std::string> auras = {
+        "Boss_xuruo",         "Boss_shengqi",          "Boss_nuhou_kuosan",
+        "Boss_nuhou_zhaohuo", "Effect_duojiao_qilang", "Effect_Boss_ReQi"};
+    const auto showing = [&](const OrdinaryMonster& boss) {
+        std::vector<std::string> shown;
+        for (const std::string& aura : auras) {
+            const engine::Node& node = *boss.node().Find(aura);
+            if (node.active() && node.Get<engine::Particles>()->playing()) shown.push_back(aura);
+        }
+        return shown;
+    };
+    OrdinaryMonster& boss = Boss({});
+    Begin(boss, "{BossAIAnim: {animIndex: 3, animTime: 0.5, effectIndex: '0,6,1,7'}}");
+    Step(2);
+    EXPECT_THAT(showing(boss), ElementsAre("Boss_xuruo", "Effect_Boss_ReQi"));
+    ASSERT_TRUE(RunUntil([&] { return Outcome(boss) != "running"; }));
+    EXPECT_THAT(showing(boss), testing::IsEmpty());
 }
 
 TEST_F(BossTasks, EachMoodPlaysItsAnimationAndARageWithoutAurasShakesOn) {
