@@ -79,6 +79,13 @@ TEST_F(Sounds, TheTogglesMuteTheirChannels) {
         }
         EXPECT_EQ(flags, muted) << music << " " << sound;
     }
+
+    // A channel's flag reaches every sound on it, not only the newest.
+    const auto older = manager.PlaySound("a");
+    const auto newer = manager.PlaySound("b");
+    manager.SetChannelMuteStatus(manager.DefaultChannelName, true);
+    EXPECT_TRUE(older->AudioSource->mute);
+    EXPECT_TRUE(newer->AudioSource->mute);
 }
 
 TEST_F(Sounds, ANamesakeOrNewMusicStopsTheOldSoundWithoutCompletingIt) {
@@ -94,6 +101,11 @@ TEST_F(Sounds, ANamesakeOrNewMusicStopsTheOldSoundWithoutCompletingIt) {
     EXPECT_EQ(Playing(), "aac") << "a namesake on another channel plays beside it";
     EXPECT_TRUE(music->AudioSource->mute);
     EXPECT_FALSE(effect->AudioSource->mute);
+
+    // By name, the oldest sound of that name stops, whatever its channel.
+    manager.StopSound("a");
+    EXPECT_FALSE(effect->AudioSource);
+    EXPECT_EQ(Playing(), "ac");
     manager.StopAllSound();
     RunFor(1);
     EXPECT_EQ(Playing() + completed, "");
@@ -113,11 +125,14 @@ TEST_F(Sounds, AListedChannelIsDroppedForASecondAfterAResume) {
     Step();
     EXPECT_EQ(Playing(), "a");
 
-    // A listed prefix drops a sound at any time, and is matched without the folders.
+    // A listed prefix drops a sound at any time, and is matched without the folders, at the start
+    // of the name only.
+    content.Write("Sounds/ac.wav", baker::ToWav(baker::Samples(baker::kSampleRate / 2)));
     manager.SoundNamePrefixesToIgnore = {"c"};
     manager.PlaySound("Folder/c");
+    manager.PlaySound("Folder/ac");
     Step();
-    EXPECT_EQ(Playing(), "a");
+    EXPECT_EQ(Playing(), "aac");
     EXPECT_EQ(completed, "abc");
 }
 
