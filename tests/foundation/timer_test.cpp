@@ -10,6 +10,8 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
+
 class Timers : public GameTest {
 protected:
     auto Note(char letter) {
@@ -30,6 +32,16 @@ TEST_F(Timers, ATimerIsDueWhenTheClockReachesItsFireTime) {
     EXPECT_EQ(notes, "o.l..l.");
     EXPECT_TRUE(once->isCompleted);
     EXPECT_EQ(once->GetTimeElapsed(), 0.25f);
+}
+
+TEST_F(Timers, EachStepReportsTheTimeElapsedUpToTheDuration) {
+    std::vector<float> elapsed;
+    Timer::Register(1, Note('x'), [&](float seconds) { elapsed.push_back(seconds); });
+    world->Step(0.5f);
+    world->Step(1);
+    world->Step(1);
+    EXPECT_THAT(elapsed, ElementsAre(0.5f, 1.f));
+    EXPECT_EQ(notes, "x");
 }
 
 TEST_F(Timers, ALoopDropsItsOvershoot) {
@@ -68,7 +80,14 @@ TEST_F(Timers, TimeSpentPausedDoesNotCount) {
 TEST_F(Timers, CancellingCallsBackOnceAndALostOwnerNever) {
     auto& owner = engine::NewNode("owner").Add<engine::Component>();
     Timer::Register(0.1f, Note('o'), {}, Note('O'), false, false, &owner);
-    const auto timer = Timer::Register(0.1f, Note('d'), {}, Note('c'), false, false, nullptr, true);
+    // Its cancel callback cancels it again, a few times at most.
+    std::shared_ptr<Timer> timer;
+    int cancels = 0;
+    const auto cancelAgain = [&] {
+        notes += 'c';
+        if (++cancels < 3) timer->Cancel();
+    };
+    timer = Timer::Register(0.1f, Note('d'), {}, cancelAgain, false, false, nullptr, true);
     timer->Cancel();
     timer->Cancel();
     engine::DestroyNow(&owner);
