@@ -68,10 +68,20 @@ TEST_F(ConfigTables, EveryTruncationKeepsTheWholeRowsBeforeIt) {
 }
 
 TEST_F(ConfigTables, WildCountsAndLengthsEndTheLoad) {
-    EXPECT_EQ(Points("\x7f\xff\xff\xff"s + first).GetAllElements().size(), 1u);
-    EXPECT_EQ(Fault("\x7f\xff\xff\xff"s + first), "it ends in row 2 of 2147483647");
-    EXPECT_EQ(Points("\x80\0\0\0"s + first).GetAllElements().size(), 0u);
-    EXPECT_EQ(Fault("\x80\0\0\0"s + first), "its row count is -2147483648");
+    // The count is all four bytes, signed, and none or fewer reads no row.
+    struct Count {
+        std::string count;
+        std::size_t rows;
+        std::string fault;
+    };
+    for (const auto& [count, rows, fault] :
+         {Count{"\x7f\xff\xff\xff"s, 1, "it ends in row 2 of 2147483647"},
+          {"\x80\0\0\0"s, 0, "its row count is -2147483648"},
+          {"\xff\xff\xff\xff"s, 0, "its row count is -1"},
+          {"\xff\xff\0\1"s, 0, "its row count is -65535"}}) {
+        EXPECT_EQ(Points(count + first).GetAllElements().size(), rows) << fault;
+        EXPECT_EQ(Fault(count + first), fault);
+    }
     struct Case {
         std::string length, fault;
     };
