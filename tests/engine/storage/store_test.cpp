@@ -149,6 +149,10 @@ TEST_F(StoreFile, AReopenFindsWhatTheCommitsLeft) {
         {"a wipe and changes in one frame", {{"a=1 b=1"}, {"* b=2 c=2"}}, "b=2 c=2"},
         {"a failed frame", {{"a=1"}, {"b=1 -a", Disk::Full}, {"c=1"}}, "b=1 c=1"},
         {"a failed wipe", {{"a=1 b=1"}, {"* a=2", Disk::Full}, {"c=1"}}, "a=2 c=1"},
+        // Each failure is reported again once a commit has gone through between them.
+        {"two failures apart",
+         {{"a=1"}, {"b=1", Disk::Full}, {"c=1"}, {"d=1", Disk::Full}, {""}},
+         "a=1 b=1 c=1 d=1"},
         {"a file lost after a failure",
          {{"a=1"}, {"b=1", Disk::Full}, {"", Disk::Scribbled}},
          "a=1 b=1"},
