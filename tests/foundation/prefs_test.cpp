@@ -71,5 +71,16 @@ TEST_F(Preferences, AnUndecodableEntryIsReportedAndKeptBeforeItIsOverwritten) {
     EXPECT_EQ(CryptoPrefs::GetInt("gold"), 9);
 }
 
+TEST_F(Preferences, AReadAloneReportsAnUndecodableEntryAndKeepsItAside) {
+    const std::string hash = CryptoPrefs::GetHash("gold");
+    store->SetString(hash, "not Base64!");
+    EXPECT_EQ(CryptoPrefs::GetString("gold", "none"), "none");
+    EXPECT_EQ(CryptoPrefs::GetInt("gold", 7), 7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(hash + ".damaged-1")));
+    Restart();
+    EXPECT_EQ(store->GetString(hash + ".damaged-1"), "not Base64!");
+    EXPECT_EQ(store->GetString(hash), "not Base64!") << "the entry itself is left as it was";
+}
+
 }  // namespace
 }  // namespace game
