@@ -48,6 +48,14 @@ TEST_F(Pools, ClearingTakesAllBackAndDestroyedCopiesAreNeverHandedOut) {
     EXPECT_EQ(Take(), kept);
 }
 
+TEST_F(Pools, ANodeWhoseNameHasNoPoolIsOnlySwitchedOff) {
+    // Named after a template, but before any copy of it was asked for.
+    Node& stray = engine::NewNode(kPuff);
+    pool().AddPool(&stray);
+    EXPECT_FALSE(stray.active());
+    EXPECT_NE(Take(), &stray);
+}
+
 TEST_F(Pools, AMissingTemplateGivesNothingAndSchedulesNothing) {
     EXPECT_EQ(EffectPool<>::Instance().DoSpawn("Absent", {}, 0.1f), nullptr);
     RunFor(0.2f);
@@ -108,6 +116,23 @@ TEST_F(Pools, ALocalCacheReusesCollectsAndClears) {
     EXPECT_NE(local.DeQueue<PoolItemInfo>(), nullptr);
     local.ClearAllCache();
     EXPECT_EQ(local.DeQueue<PoolItemInfo>(), nullptr);
+}
+
+TEST_F(Pools, ALocalCopyGivenBackLeavesTheLiveOnesAndHidesUnderAVisibleParent) {
+    Node& shown = engine::NewNode("list");
+    LocalObjctPool& local = LocalObjctPool::Create(shown);
+    local.CreateCache<PoolItemInfo>(&shown, engine::LoadTemplate(kPuff));
+    Node* a = &local.DeQueue<PoolItemInfo>()->node();
+    Node* b = &local.DeQueue<PoolItemInfo>()->node();
+    local.EnQueue<PoolItemInfo>(a);
+    EXPECT_EQ(a->parent(), &shown);
+    EXPECT_FALSE(a->active());
+
+    // Gathering the live copies finds only b, so a is queued once and handed out once.
+    local.Collect<PoolItemInfo>();
+    std::vector<Node*> handedOut;
+    for (int i = 0; i < 3; ++i) handedOut.push_back(&local.DeQueue<PoolItemInfo>()->node());
+    EXPECT_THAT(handedOut, ElementsAre(a, b, testing::Not(testing::AnyOf(a, b))));
 }
 
 using Resources = GameTest;
