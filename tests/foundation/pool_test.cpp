@@ -48,6 +48,17 @@ TEST_F(Pools, ClearingTakesAllBackAndDestroyedCopiesAreNeverHandedOut) {
     EXPECT_EQ(Take(), kept);
 }
 
+TEST_F(Pools, ACopyGivenBackLeavesTheLiveOnes) {
+    Node* first = Take();
+    Node* second = Take();
+    pool().AddPool(first);
+    ASSERT_EQ(Take(), first);
+    // Live once, and the newest of them: a clearing gives it back after the second.
+    pool().ClearPool(kPuff);
+    EXPECT_EQ(Take(), second);
+    EXPECT_EQ(Take(), first);
+}
+
 TEST_F(Pools, ANodeWhoseNameHasNoPoolIsOnlySwitchedOff) {
     // Named after a template, but before any copy of it was asked for.
     Node& stray = engine::NewNode(kPuff);
