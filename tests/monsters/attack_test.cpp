@@ -366,6 +366,44 @@ TEST_F(TreeFields, EveryTaskTakesTheFieldsThatItsStepsReadAndItsTreeFields) {
     }
 }
 
+// The shipped trees give most tasks their number alone. Each case would answer otherwise if the
+// number went to another field, or to none.
+TEST_F(TreeFields, ATaskWrittenWithABareValueTakesItAsTheFieldThatTheTreeMeans) {
+    struct Case {
+        const char* task;
+        Vec3 fromHero;
+        const char* outcome;
+        float seconds;
+        int livesGained = 0;
+    };
+    const Case cases[] = {
+        // A reach of 4, not the default 7, whatever the interval.
+        {"{AI: 4}", {0, 0, 5}, "failure", 0},
+        {"{AIOut: 4}", {0, 0, 5}, "success", 0},
+        {"{DistanceRoleJudge: 4}", {0, 0, 3.5f}, "success", 0},
+        {"{Wait: 0.8}", {0, 0, 5}, "success", 0.8f},
+        {"{AIAim: 0.5}", {0, 0, 5}, "success", 0.5f},
+        // The length of the first spell; closing in to the attack distance would take 2.15 s.
+        {"{AIMoveToTarget: 1.6}", {0, 0, 18.5f}, "success", 1.6f},
+        // The row that leads 1 across and 2 up, at a speed of 4.
+        {"{AIPointsMove: 3}", {0, 0, 5}, "success", 0.55f},
+        // The second of the role's skills adds 10 lives, the first 1.
+        {"{ApplyMonsterSkill: 1}", {0, 0, 5}, "success", 0, 10},
+    };
+    OrdinaryMonster& monster = Monster({});
+    for (const auto& [task, fromHero, outcome, seconds, livesGained] : cases) {
+        monster.node().SetPosition(kHeroPlace + fromHero);
+        const int lives = AttributesOf(monster).LifeCount;
+        Begin(monster, task);
+        const double start = engine::Time().now;
+        EXPECT_TRUE(RunUntil([&] { return Outcome(monster) != "running"; }, 3)) << task;
+        EXPECT_EQ(Outcome(monster), outcome) << task;
+        EXPECT_NEAR(engine::Time().now - start, seconds, 0.05f) << task;
+        EXPECT_EQ(AttributesOf(monster).LifeCount - lives, livesGained) << task;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(TreeFields, AnAimPointFromTheTreeIsAimedAtAndOutlivesTheTask) {
     OrdinaryMonster& monster = Monster({0, 0, -4});
     const engine::Ref<engine::Node> mark = &engine::NewNode("Mark", &monster.node());
