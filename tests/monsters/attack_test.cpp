@@ -192,6 +192,26 @@ TEST_F(Attacks, AnAttackTurnsToTheHeroAsItWindsUp) {
     EXPECT_THAT(monster.node().forward(), IsNear(engine::Normalized(kHeroPlace - place), 0.05f));
 }
 
+TEST_F(Attacks, ATurnToTheHeroTakesItsShareOfTheWayInAFrame) {
+    struct Case {
+        const char* task;
+        float share;  ///< Of the turn, in the first frame.
+    };
+    const Vec3 place{-3, 0, 0};
+    const float heroYaw = engine::ToEuler(engine::Facing(kHeroPlace - place)).y;
+    constexpr float kStartYaw = 90;
+    for (auto [task, share] :
+         {Case{"Attack", 10 * engine::kFrameSeconds},
+          {"{AIAim: {aimTime: 9, freeRotationSpeed: 5}}", 5 * engine::kFrameSeconds}}) {
+        OrdinaryMonster& monster = Monster(place, task);
+        monster.node().SetEuler({0, kStartYaw, 0});
+        Step();
+        EXPECT_NEAR(monster.node().euler().y, kStartYaw + (heroYaw - kStartYaw) * share, 0.5f)
+            << task;
+        SpriteManager::Instance().RemoveAllEnemy();
+    }
+}
+
 TEST_F(Attacks, AForwardShotIgnoresTheHeroAndTheDeadDoNotFire) {
     Monster({-3, 0, 0}, "AIAttackFoward").node().SetEuler({0, 90, 0});
     OrdinaryMonster& doomed = Monster({3, 0, 3}, "Attack");
