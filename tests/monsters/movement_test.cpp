@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "combat/entity/sprite_manager.h"
 #include "engine/animation/animator.h"
@@ -71,6 +73,26 @@ TEST_F(Movement, AWanderEndsOnItsCircleAroundWhereTheHeroWas) {
         Perform(monster,
                 "{Repeat: {count: 2, do: {AIMoveRandom: {radius: 50, attackInterval: 1.05}}}}"),
         2.07f, 0.06f);
+}
+
+TEST_F(Movement, AWanderHeadsAnywhereRoundItsCircle) {
+    // Standing where the hero does, the monster faces the point that it chose.
+    OrdinaryMonster& monster = Monster(kHeroPlace);
+    std::set<int> degrees;
+    for (int wander = 0; wander < 400; ++wander) {
+        monster.node().SetPosition(kHeroPlace);
+        Begin(monster, "{AIMoveRandom: {radius: 50}}");
+        Step();
+        const Vec3 heading = monster.node().forward();
+        const float angle = std::atan2(heading.z, heading.x) * engine::kDegreesPerRadian;
+        degrees.insert((engine::RoundToInt(angle) + 360) % 360);
+    }
+    EXPECT_GE(*degrees.begin(), 1);
+    EXPECT_LE(*degrees.rbegin(), 358);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        EXPECT_TRUE(std::ranges::any_of(degrees, [&](int each) { return each / 90 == quarter; }))
+            << "quarter " << quarter;
+    }
 }
 
 TEST_F(Movement, AWalkIntoTheBandEndsAnywhereInIt) {
