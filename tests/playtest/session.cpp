@@ -13,11 +13,19 @@
 #include "engine/storage/store.h"
 #include "engine/support/random.h"
 #include "foundation/app/catalog.h"
+#include "world/flow/game_ctrl.h"
+#include "world/map/level_data.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kPatienceFrames = 2 * 60 * 60;
+/// A run that gets somewhere now and then and yet never ends, such as one whose level starts over
+/// after the reels, gets past the patience above. Of more than a thousand shipped runs, on forty
+/// seeds, the longest took 407 s of game time: the fifth theme's second boss, fought with nothing
+/// worn. Twenty minutes is three times that. Much more would cost minutes of a test's time, since
+/// a level that starts over hands out another skill each time, and their bullets slow each frame.
+constexpr float kLongestRunSeconds = 20 * 60;
 
 }  // namespace
 
@@ -79,6 +87,7 @@ void Session::Step(int frames) {
             Shoot("stuck");
             throw Stuck(fmt::format("two minutes without progress{}", waitingFor_));
         }
+        CheckRun();
     }
 }
 
@@ -103,6 +112,27 @@ void Session::ReportErrors() {
     }
     errors_ += log.errorCount();
     log.Clear();
+}
+
+void Session::CheckRun() {
+    const auto* game = game::GameCtrl::Existing();
+    if (!game ||
+        (game->gState != game::GameState::Game && game->gState != game::GameState::ReviveGame)) {
+        runStart_.reset();
+        return;
+    }
+    if (!runStart_) runStart_ = frames_;
+    const float seconds = static_cast<float>(frames_ - *runStart_) * engine::kFrameSeconds;
+    const auto* roster = game::SpriteManager::Existing();
+    const int monsters = roster ? roster->GetEnemyNum() : 0;
+    if (seconds <= kLongestRunSeconds && monsters <= crowdLimit) return;
+
+    const std::string what = monsters > crowdLimit ? fmt::format("holds {} monsters", monsters)
+                                                   : std::string("still going");
+    Shoot("stuck");
+    throw Stuck(fmt::format("theme {} boss {}: level {} {} after {:.0f} s of game time",
+                            game::GameCtrl::CurrentTheme(), game::GameCtrl::curBoosId(),
+                            game::MapLevelDataModule::curLevelId(), what, seconds));
 }
 
 void Session::HashState() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ class Stuck : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Monsters at once, far more than any run of the shipped game holds: the most seen is 13. A marker
+/// that fires again and again passes it within seconds of game time, before the crowd has slowed
+/// each frame so much that no limit in game time would ever be reached.
+inline constexpr int kCrowdLimit = 100;
 
 /// The process's resident memory, or 0 where the system does not tell.
 std::int64_t ResidentKilobytes();
@@ -44,7 +50,12 @@ public:
     /// Quits the game and launches it again over the same save.
     void Restart();
 
-    /// Throws `Stuck` when two minutes have passed since the last `NoteProgress`.
+    /// The most monsters that a run may hold at once. A benchmark that crowds the road on purpose
+    /// lifts it.
+    int crowdLimit = kCrowdLimit;
+
+    /// Throws `Stuck` when two minutes have passed since the last `NoteProgress`, and when a run
+    /// goes on far longer, or holds far more monsters, than any run of the shipped game.
     void Step(int frames = 1);
     void Wait(float seconds);
     /// Steps until `done`; `what` names the wait if it gets stuck.
@@ -67,6 +78,7 @@ private:
     void Quit();
     void ReportErrors();
     void HashState();
+    void CheckRun();
 
     Settings settings_;
     TempFolder temporarySave_;
@@ -77,6 +89,7 @@ private:
     std::string waitingFor_;
     std::int64_t frames_ = 0;
     std::int64_t lastProgress_ = 0;
+    std::optional<std::int64_t> runStart_;  ///< The frame in which the run in play began.
     std::uint64_t stateHash_ = 0;
     int launches_ = 0;
     int errors_ = 0;
