@@ -8,6 +8,7 @@
 #include "combat/records/role_attributes.h"
 #include "engine/core.h"
 #include "engine/widgets/text.h"
+#include "foundation/events/event_manager.h"
 #include "playtest/outings.h"
 #include "world/drops/drop_goods.h"
 #include "world/equipment/equip_manager.h"
@@ -148,6 +149,39 @@ TEST(Replays, TheSeedAloneDecidesARun) {
     const std::uint64_t hash = hashOf({.seed = 7});
     EXPECT_EQ(hashOf({.seed = 7, .shotsDir = pictures.path()}), hash);
     EXPECT_NE(hashOf({.seed = 8}), hash);
+}
+
+TEST(Guards, ARunFarLongerOrMoreCrowdedThanAnyShippedOneStopsAndNamesItsLevel) {
+    const auto stuckAfter = [](const std::function<void(Session&)>& hold) -> std::string {
+        Session session({});
+        ScriptedPlayer player(session);
+        player.StartRun(1, kFirstBoss);
+        try {
+            hold(session);
+        } catch (const Stuck& stuck) {
+            EXPECT_EQ(session.errors(), 0);
+            return stuck.what();
+        }
+        return "never stuck";
+    };
+    // A level whose end never comes, though something happens every minute.
+    EXPECT_EQ(stuckAfter([](Session& session) {
+                  game::EventManager::Instance().InvokeEvent(game::EventConfig::EVENT_STOP_CAMERA);
+                  for (int minute = 0; minute < 60; ++minute) {
+                      session.Wait(60);
+                      session.NoteProgress();
+                  }
+              }),
+              "theme 1 boss 101: level 1 still going after 1200 s of game time");
+    EXPECT_THAT(stuckAfter([](Session& session) {
+                    const engine::Vec3 place{0, 0, -6};
+                    for (int monster = 0; monster <= kCrowdLimit; ++monster) {
+                        game::SpriteManager::Instance().EnemyGotoWar(nullptr, place, "11", place, 0,
+                                                                     false);
+                    }
+                    session.Wait(1);
+                }),
+                testing::StartsWith("theme 1 boss 101: level 1 holds 101 monsters after "));
 }
 
 }  // namespace
