@@ -273,7 +273,7 @@ private:
 /// and at most three times what the library alone takes for the same bodies.
 void CrowdFrame(benchmark::State& state) {
     playtest::Session session({});
-    session.crowdLimit = std::numeric_limits<int>::max();
+    session.bounds.monsters = session.bounds.nodes = std::numeric_limits<int>::max();
     playtest::ScriptedPlayer player(session);
     player.StartRun(1, playtest::kFirstBoss);
     game::EventManager::Instance().InvokeEvent(game::EventConfig::EVENT_STOP_CAMERA);

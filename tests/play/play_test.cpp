@@ -151,7 +151,7 @@ TEST(Replays, TheSeedAloneDecidesARun) {
     EXPECT_NE(hashOf({.seed = 8}), hash);
 }
 
-TEST(Guards, ARunFarLongerOrMoreCrowdedThanAnyShippedOneStopsAndNamesItsLevel) {
+TEST(Guards, ARunFarLongerOrFullerThanAnyShippedOneStopsAndNamesItsLevel) {
     const auto stuckAfter = [](const std::function<void(Session&)>& hold) -> std::string {
         Session session({});
         ScriptedPlayer player(session);
@@ -175,13 +175,20 @@ TEST(Guards, ARunFarLongerOrMoreCrowdedThanAnyShippedOneStopsAndNamesItsLevel) {
               "theme 1 boss 101: level 1 still going after 1200 s of game time");
     EXPECT_THAT(stuckAfter([](Session& session) {
                     const engine::Vec3 place{0, 0, -6};
-                    for (int monster = 0; monster <= kCrowdLimit; ++monster) {
+                    for (int monster = 0; monster <= RunBounds{}.monsters; ++monster) {
                         game::SpriteManager::Instance().EnemyGotoWar(nullptr, place, "11", place, 0,
                                                                      false);
                     }
                     session.Wait(1);
                 }),
                 testing::StartsWith("theme 1 boss 101: level 1 holds 101 monsters after "));
+    EXPECT_THAT(
+        stuckAfter([](Session& session) {
+            for (int node = 0; node < RunBounds{}.nodes; ++node) engine::NewNode("litter");
+            session.Wait(1);
+        }),
+        testing::MatchesRegex("theme 1 boss 101: level 1 holds [0-9]+ nodes after [0-9]+ s of "
+                              "game time"));
 }
 
 }  // namespace

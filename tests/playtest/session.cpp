@@ -20,12 +20,7 @@ namespace playtest {
 namespace {
 
 constexpr int kPatienceFrames = 2 * 60 * 60;
-/// A run that gets somewhere now and then and yet never ends, such as one whose level starts over
-/// after the reels, gets past the patience above. Of more than a thousand shipped runs, on forty
-/// seeds, the longest took 407 s of game time: the fifth theme's second boss, fought with nothing
-/// worn. Twenty minutes is three times that. Much more would cost minutes of a test's time, since
-/// a level that starts over hands out another skill each time, and their bullets slow each frame.
-constexpr float kLongestRunSeconds = 20 * 60;
+constexpr int kFramesBetweenCounts = 60;  ///< Counting every node is too slow for each frame.
 
 }  // namespace
 
@@ -125,10 +120,12 @@ void Session::CheckRun() {
     const float seconds = static_cast<float>(frames_ - *runStart_) * engine::kFrameSeconds;
     const auto* roster = game::SpriteManager::Existing();
     const int monsters = roster ? roster->GetEnemyNum() : 0;
-    if (seconds <= kLongestRunSeconds && monsters <= crowdLimit) return;
+    const int nodes = frames_ % kFramesBetweenCounts == 0 ? world_->CountNodes() : 0;
+    if (seconds <= bounds.seconds && monsters <= bounds.monsters && nodes <= bounds.nodes) return;
 
-    const std::string what = monsters > crowdLimit ? fmt::format("holds {} monsters", monsters)
-                                                   : std::string("still going");
+    const std::string what = monsters > bounds.monsters ? fmt::format("holds {} monsters", monsters)
+                             : nodes > bounds.nodes     ? fmt::format("holds {} nodes", nodes)
+                                                        : std::string("still going");
     Shoot("stuck");
     throw Stuck(fmt::format("theme {} boss {}: level {} {} after {:.0f} s of game time",
                             game::GameCtrl::CurrentTheme(), game::GameCtrl::curBoosId(),

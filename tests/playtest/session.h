@@ -23,10 +23,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Monsters at once, far more than any run of the shipped game holds: the most seen is 13. A marker
-/// that fires again and again passes it within seconds of game time, before the crowd has slowed
-/// each frame so much that no limit in game time would ever be reached.
-inline constexpr int kCrowdLimit = 100;
+/// How far a run may go past every run of the shipped game before it counts as stuck, for a run
+/// that gets somewhere now and then and yet never ends, which the patience for progress misses.
+/// Measured over more than a thousand shipped runs, on forty seeds.
+struct RunBounds {
+    /// In game time. The longest run took 407 s: the fifth theme's second boss, fought with nothing
+    /// worn. Much more than three times that would cost minutes of a test's time, since a level
+    /// that starts over hands out another skill each time, and their bullets slow each frame.
+    float seconds = 20 * 60;
+    /// At once; the most seen is 13. A marker that fires again and again passes it within seconds
+    /// of game time, before the crowd has slowed each frame so much that no bound in game time is
+    /// ever reached.
+    int monsters = 100;
+    /// In the world; the most seen is 6,175, late in a campaign. A view that never closes and
+    /// deals another at each level passes three times that within half a minute of a test's time.
+    int nodes = 20'000;
+};
 
 /// The process's resident memory, or 0 where the system does not tell.
 std::int64_t ResidentKilobytes();
@@ -50,12 +62,11 @@ public:
     /// Quits the game and launches it again over the same save.
     void Restart();
 
-    /// The most monsters that a run may hold at once. A benchmark that crowds the road on purpose
-    /// lifts it.
-    int crowdLimit = kCrowdLimit;
+    /// A benchmark that crowds the road on purpose lifts them.
+    RunBounds bounds;
 
     /// Throws `Stuck` when two minutes have passed since the last `NoteProgress`, and when a run
-    /// goes on far longer, or holds far more monsters, than any run of the shipped game.
+    /// goes on far longer, or holds far more monsters or nodes, than any run of the shipped game.
     void Step(int frames = 1);
     void Wait(float seconds);
     /// Steps until `done`; `what` names the wait if it gets stuck.
